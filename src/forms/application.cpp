@@ -1,0 +1,197 @@
+#include "forms/application.h"
+
+#include "forms/builder.h"
+#include "forms/kindregistry.h"
+#include "forms/controls/window.h"
+#include "forms/reader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace forms {
+namespace {
+
+Application *s_instance = nullptr;
+
+std::optional<QByteArray> readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+/// The root object of a definition: a window or a non-visual module, created by its kind.
+QObject *createRoot(const Node &root, const KindRegistry &kinds)
+{
+    return kinds.create(root.kind, nullptr);
+}
+
+} // namespace
+
+void DialogPresenter::showError(const QString &title, const QString &text)
+{
+    QMessageBox::critical(nullptr, title, text);
+}
+
+void DialogPresenter::showInformation(const QString &title, const QString &text)
+{
+    QMessageBox::information(nullptr, title, text);
+}
+
+QString titleFromExecutable(const QString &executablePath)
+{
+    const qsizetype slash = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
+    QString name = executablePath.mid(slash + 1);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+Application::Application(const QString &executablePath, std::shared_ptr<MessagePresenter> presenter,
+                         std::shared_ptr<ShowStateProvider> showState)
+    : m_title(titleFromExecutable(executablePath)),
+      m_presenter(std::move(presenter)),
+      m_showState(std::move(showState))
+{
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    QGuiApplication::setApplicationDisplayName(QString());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application()
+{
+    destroyObjects();
+    s_instance = nullptr;
+}
+
+Application *Application::instance()
+{
+    return s_instance;
+}
+
+QObject *Application::createTopLevel(const QString &className, const QString &resourcePath,
+                                     const KindRegistry &kinds, QString *error)
+{
+    DefinitionReader reader(readResource);
+    const std::optional<Node> definition = reader.read(resourcePath);
+    if (!definition) {
+        const LoadError &first = reader.errors().front();
+        *error = first.location.line == 0 ? QStringLiteral("Resource %1 not found").arg(className) : first.toString();
+        return nullptr;
+    }
+    QObject *object = createRoot(*definition, kinds);
+    if (!object) {
+        *error = QStringLiteral("%1: a %2 cannot be a top-level object").arg(definition->name, definition->kind);
+        return nullptr;
+    }
+    // Reachable by name before it is built, so that its own loading can already find it.
+    object->setObjectName(definition->name);
+    m_objects.push_back({object, {}});
+    Builder builder(kinds, m_waiting);
+    if (!builder.build(*definition, object)) {
+        m_objects.pop_back();
+        delete object;
+        *error = builder.errors().front().toString();
+        return nullptr;
+    }
+    for (QObject *component : builder.components())
+        m_objects.back().components.emplace_back(component);
+    if (auto *window = qobject_cast<QWidget *>(object); window && !m_mainWindow) {
+        m_mainWindow = window;
+        window->winId();  // the main window's native window exists from now on, still hidden
+    }
+    m_waiting.complete([this](const QString &name) { return findTopLevel(name); });
+    return object;
+}
+
+QObject *Application::findTopLevel(const QString &name) const
+{
+    for (bool windows : {true, false}) {
+        for (const TopLevel &topLevel : m_objects) {
+            QObject *object = topLevel.object;
+            if (object && object->isWidgetType() == windows && object->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<QObject *> Application::topLevelObjects() const
+{
+    std::vector<QObject *> objects;
+    for (const TopLevel &topLevel : m_objects)
+        if (topLevel.object)
+            objects.push_back(topLevel.object);
+    return objects;
+}
+
+std::vector<QObject *> Application::components(const QObject *topLevel) const
+{
+    std::vector<QObject *> result;
+    for (const TopLevel &entry : m_objects) {
+        if (entry.object != topLevel)
+            continue;
+        for (const QPointer<QObject> &component : entry.components)
+            if (component)
+                result.push_back(component);
+    }
+    return result;
+}
+
+void Application::showMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    const ShowState state = m_showState ? m_showState->startupShowState() : ShowState::Unspecified;
+    auto *window = qobject_cast<Window *>(m_mainWindow);
+    if (state == ShowState::Maximized && window) {
+        window->showMaximizedForStart();
+        window->show();
+    } else if (state == ShowState::MinimizedNoActivate) {
+        m_mainWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_mainWindow->showMinimized();
+    } else {
+        m_mainWindow->show();
+    }
+}
+
+int Application::run()
+{
+    showMainWindow();
+    return QApplication::exec();
+}
+
+void Application::terminate()
+{
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Application::destroyObjects()
+{
+    while (!m_objects.empty()) {
+        QPointer<QObject> object = m_objects.back().object;
+        m_objects.pop_back();
+        delete object.data();
+    }
+}
+
+void Application::reportError(const QString &message)
+{
+    m_presenter->showError(m_title, errorBoxText(message));
+}
+
+} // namespace forms

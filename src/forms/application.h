@@ -1,0 +1,106 @@
+#pragma once
+// The application object: owns the top-level objects in creation order and destroys them in
+// reverse, knows the main window and the title, runs the loop, and reports errors in boxes.
+
+#include "forms/waitingreferences.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+namespace forms {
+
+class KindRegistry;
+struct LoadError;
+
+/// Modal boxes go through here, so that tests can see them without blocking.
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    virtual void showError(const QString &title, const QString &text) = 0;
+    virtual void showInformation(const QString &title, const QString &text) = 0;
+};
+
+/// Shows real message boxes.
+class DialogPresenter : public MessagePresenter {
+public:
+    void showError(const QString &title, const QString &text) override;
+    void showInformation(const QString &title, const QString &text) override;
+};
+
+enum class ShowState { Unspecified, Normal, Maximized, MinimizedNoActivate };
+
+/// The show state the process was started with.
+class ShowStateProvider {
+public:
+    virtual ~ShowStateProvider() = default;
+    virtual ShowState startupShowState() const = 0;
+};
+
+/// The task-bar title from an executable's path: the last path part, cut at its first dot, its
+/// first character as stored and the rest in lower case.
+QString titleFromExecutable(const QString &executablePath);
+
+/// The text of an error box: a full stop is added when the last character sorts after ".".
+QString errorBoxText(const QString &message);
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application(const QString &executablePath, std::shared_ptr<MessagePresenter> presenter,
+                std::shared_ptr<ShowStateProvider> showState);
+    ~Application() override;
+
+    /// The one application object of the process, or null when none exists.
+    static Application *instance();
+
+    QString title() const { return m_title; }
+    QWidget *mainWindow() const { return m_mainWindow; }
+    MessagePresenter &presenter() { return *m_presenter; }
+    WaitingReferences &waitingReferences() { return m_waiting; }
+
+    /// Creates a top-level object of @p className from its definition at @p resourcePath: the object
+    /// is registered (reachable by name) before it is built and removed again when building fails.
+    /// The first window created becomes the main window. Ends with a pass over the waiting references.
+    /// Returns null and sets @p error ("Resource <class> not found", or the first load error).
+    QObject *createTopLevel(const QString &className, const QString &resourcePath, const KindRegistry &kinds,
+                            QString *error);
+
+    /// An existing top-level object by name, windows first, then non-visual modules; any letter case.
+    QObject *findTopLevel(const QString &name) const;
+    /// The top-level objects in creation order.
+    std::vector<QObject *> topLevelObjects() const;
+    /// The components of a top-level object in stored order, the object itself first.
+    std::vector<QObject *> components(const QObject *topLevel) const;
+
+    /// Shows the main window as the start-up show state asks and runs the loop until it closes.
+    int run();
+    /// Applies the start-up show state to the main window and shows it (or minimises).
+    void showMainWindow();
+    /// Ends the loop: posts the quit request.
+    void terminate();
+    /// Destroys the top-level objects, last created first.
+    void destroyObjects();
+
+    /// An error raised while a message was handled: shown in a box titled with the application
+    /// title; the loop goes on.
+    void reportError(const QString &message);
+
+private:
+    QString m_title;
+    std::shared_ptr<MessagePresenter> m_presenter;
+    std::shared_ptr<ShowStateProvider> m_showState;
+    WaitingReferences m_waiting;
+    struct TopLevel {
+        QPointer<QObject> object;
+        std::vector<QPointer<QObject>> components;
+    };
+    std::vector<TopLevel> m_objects;
+    QPointer<QWidget> m_mainWindow;
+};
+
+} // namespace forms

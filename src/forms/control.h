@@ -1,0 +1,96 @@
+#pragma once
+// What every visual component of a definition shares, whatever Qt widget realises it: its stored
+// rectangle, docking side, anchors, tab order and tab stop. Kinds inherit their Qt widget and Control.
+
+#include "forms/docking.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+struct Property;
+
+class Control {
+public:
+    Control();
+    virtual ~Control() = default;
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    /// Order of creation: the stored order of the definition, whatever the stacking order is now.
+    quint64 storedIndex() const { return m_storedIndex; }
+
+    QWidget *widget();
+    const QWidget *widget() const;
+
+    /// The control found behind a widget, or null for widgets that no definition made.
+    static Control *of(QObject *object);
+
+    Align align() const { return m_align; }
+    void setAlign(Align align) { m_align = align; }
+    QRect storedRect() const { return m_stored; }
+    void setStoredRect(const QRect &rect) { m_stored = rect; }
+    int anchors() const { return m_anchors; }
+    void setAnchors(int anchors) { m_anchors = anchors; }
+    int tabOrder() const { return m_tabOrder; }
+    void setTabOrder(int order) { m_tabOrder = order; }
+    bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool stop);
+    QString skinSection() const { return m_skinSection; }
+    void setSkinSection(const QString &section) { m_skinSection = section; }
+    /// The colour stored in the definition, invalid when none was stored.
+    QColor storedColor() const { return m_storedColor; }
+    QColor storedFontColor() const { return m_storedFontColor; }
+
+    /// Non-windowed controls (labels, shapes, flat buttons) take no focus and are drawn beneath the
+    /// windowed controls of their container; docking meets them first.
+    virtual bool isWindowed() const { return true; }
+    virtual bool isTabSheet() const { return false; }
+    /// The container's border and bevels, which docking keeps free.
+    virtual QMargins dockInsets() const { return {}; }
+    /// The client size the container was laid out with (anchoring moves children by the difference).
+    virtual QSize storedClientSize() const { return m_stored.size(); }
+    /// The size docking gives this control along its docked side; a panel sized to its content
+    /// overrides it.
+    virtual QSize dockSize() const { return m_stored.size(); }
+    /// Whether the tab walk may stop here. Containers that are not tab stops pass on to their children.
+    virtual bool acceptsTabFocus() const;
+    /// Places this container's children now, even while it is hidden.
+    virtual void placeChildrenNow();
+    /// Grids keep Tab with any modifier for themselves: Ctrl+Tab then switches no page.
+    virtual bool keepsTabKeys() const { return false; }
+
+    /// Applies a setting shared by every control (Left, Top, Width, Height, Align, Anchors, TabOrder,
+    /// TabStop, Visible, Enabled, Font, FontColor, Color, Hint, ShowHint, SkinSection).
+    /// Returns false when @p property is not one of them; sets @p error when its value is wrong.
+    bool applyCommonSetting(const Property &property, QString *error);
+
+protected:
+    /// Kinds whose colour means something other than the background override this.
+    virtual void applyStoredColor(const QColor &color);
+    virtual void applyStoredFontColor(const QColor &color);
+
+private:
+    quint64 m_storedIndex;
+    Align m_align = Align::None;
+    QRect m_stored;
+    int m_anchors = kDefaultAnchors;
+    int m_tabOrder = -1;
+    bool m_tabStop = true;
+    QString m_skinSection;
+    QColor m_storedColor;
+    QColor m_storedFontColor;
+};
+
+/// Pixel size of a font stored in points, for a layout made at 96 pixels per inch (8 pt = 11 px).
+int pointsToPixels(double points);
+
+/// A system colour by its stored name (ButtonFace, Window, WindowText, ...), invalid when unknown.
+QColor systemColour(const QString &name);
+
+} // namespace forms

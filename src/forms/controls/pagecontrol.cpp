@@ -1,0 +1,185 @@
+#include "forms/controls/pagecontrol.h"
+
+#include "forms/controls/tabsheet.h"
+#include "forms/focuswalk.h"
+
+#include <QApplication>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace forms {
+
+PageTabBar::PageTabBar(QWidget *parent) : QTabBar(parent)
+{
+    setDrawBase(true);
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize PageTabBar::tabSizeHint(int index) const
+{
+    QSize size = QTabBar::tabSizeHint(index);
+    if (m_tabWidth > 0)
+        size.setWidth(m_tabWidth);
+    size.setHeight(m_tabHeight > 0 ? m_tabHeight : PageControl::kStripHeight);
+    return size;
+}
+
+void PageTabBar::paintEvent(QPaintEvent *)
+{
+    // The style draws the tab shapes; captions are drawn here so that the active one can be bold.
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i))
+            continue;
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        QFont captionFont = font();
+        captionFont.setBold(i == currentIndex());
+        painter.setFont(captionFont);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect textRect = option.rect.adjusted(4, 2, -4, 0);
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
+        if (i == currentIndex() && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = painter.fontMetrics().boundingRect(textRect, Qt::AlignCenter, option.text).adjusted(-2, -1, 2, 1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+}
+
+PageControl::PageControl(QWidget *parent) : QWidget(parent), m_tabBar(new PageTabBar(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_tabBar);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &PageControl::showPage);
+}
+
+QList<TabSheet *> PageControl::pages() const
+{
+    return findChildren<TabSheet *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TabSheet *PageControl::activePage() const
+{
+    const QList<TabSheet *> all = pages();
+    const int index = m_tabBar->currentIndex();
+    return index >= 0 && index < all.size() ? all[index] : m_pendingActive;
+}
+
+void PageControl::setActivePage(TabSheet *page)
+{
+    const int index = int(pages().indexOf(page));
+    if (index >= 0 && index < m_tabBar->count())
+        m_tabBar->setCurrentIndex(index);
+    else
+        m_pendingActive = page;
+}
+
+void PageControl::setTabWidth(int width)
+{
+    m_tabWidth = width;
+    m_tabBar->setTabWidth(width);
+}
+
+void PageControl::setTabHeight(int height)
+{
+    m_tabHeight = height;
+    m_tabBar->setTabHeight(height);
+}
+
+bool PageControl::selectNextPage(bool forward, bool wrap)
+{
+    const int count = m_tabBar->count();
+    const int current = m_tabBar->currentIndex();
+    for (int step = 1; step < count; ++step) {
+        int index = current + (forward ? step : -step);
+        if (index < 0 || index >= count) {
+            if (!wrap)
+                return false;
+            index = (index % count + count) % count;
+        }
+        if (m_tabBar->isTabVisible(index) && m_tabBar->isTabEnabled(index)) {
+            m_tabBar->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+QRect PageControl::pageArea() const
+{
+    return rect().adjusted(kFrameWidth, kStripHeight, -kFrameWidth, -kFrameWidth);
+}
+
+QSize PageControl::storedClientSize() const
+{
+    return storedRect().size() - QSize(2 * kFrameWidth, kStripHeight + kFrameWidth);
+}
+
+void PageControl::loaded()
+{
+    const QSignalBlocker blocker(m_tabBar);
+    const QList<TabSheet *> all = pages();
+    for (TabSheet *page : all) {
+        const int index = m_tabBar->addTab(page->caption());
+        m_tabBar->setTabVisible(index, page->tabVisible());
+    }
+    int active = int(all.indexOf(m_pendingActive));
+    if (active < 0)
+        active = all.isEmpty() ? -1 : 0;
+    m_pendingActive = nullptr;
+    m_tabBar->setCurrentIndex(active);
+    for (int i = 0; i < all.size(); ++i)
+        all[i]->setVisible(i == active);
+    placeChildren();
+}
+
+void PageControl::showPage(int index)
+{
+    const QList<TabSheet *> all = pages();
+    QWidget *focus = QApplication::focusWidget();
+    bool focusWasInPage = false;
+    for (TabSheet *page : all)
+        focusWasInPage = focusWasInPage || (focus && page->isAncestorOf(focus));
+    for (int i = 0; i < all.size(); ++i)
+        all[i]->setVisible(i == index);
+    if (focusWasInPage && index >= 0 && index < all.size()) {
+        if (Control *first = firstTabStop(all[index]))
+            first->widget()->setFocus(Qt::OtherFocusReason);
+        else
+            m_tabBar->setFocus(Qt::OtherFocusReason);
+    }
+    update();
+    emit activePageChanged(activePage());
+}
+
+void PageControl::placeChildren()
+{
+    m_tabBar->setGeometry(0, 0, width(), kStripHeight);
+    for (TabSheet *page : pages())
+        page->setGeometry(pageArea());
+}
+
+void PageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void PageControl::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, kStripHeight - 2, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = m_tabBar->sizeHint();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace forms

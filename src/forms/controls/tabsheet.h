@@ -1,0 +1,32 @@
+#pragma once
+// One page of a page control. Its tab may be hidden (TabVisible = false), which makes the page
+// unreachable. A tab sheet outside any page control is never shown.
+
+#include "forms/control.h"
+
+#include <QWidget>
+
+namespace forms {
+
+class TabSheet : public QWidget, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool TabVisible READ tabVisible WRITE setTabVisible)
+
+public:
+    explicit TabSheet(QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption) { m_caption = caption; }
+    bool tabVisible() const { return m_tabVisible; }
+    void setTabVisible(bool visible) { m_tabVisible = visible; }
+
+    bool isTabSheet() const override { return true; }
+    QSize storedClientSize() const override;
+
+private:
+    QString m_caption;
+    bool m_tabVisible = true;
+};
+
+} // namespace forms

@@ -1,0 +1,122 @@
+#include "forms/controls/window.h"
+
+#include "forms/application.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/docklayout.h"
+#include "forms/focuswalk.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace forms {
+
+Window::Window(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    new DockLayout(this);
+    setAttribute(Qt::WA_QuitOnClose, false);  // the application decides when the loop ends
+    setAutoFillBackground(true);
+    setPalette(QPalette(systemColour(QStringLiteral("ButtonFace"))));
+    qApp->installEventFilter(this);
+}
+
+Window::~Window()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Window::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+}
+
+void Window::loaded()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (!m_borderIcons.testFlag(SystemMenu)) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_borderIcons.testFlag(Minimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_borderIcons.testFlag(Maximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+
+    if (m_clientSize.isEmpty())
+        m_clientSize = storedRect().size();
+    const QMargins frame = contentsMargins();
+    const QSize size = m_clientSize.grownBy(frame);
+    if (m_borderStyle == BorderStyle::Sizeable)
+        resize(size);
+    else
+        setFixedSize(size);
+    // Centring over the main window leaves the main window itself where it was laid out; a
+    // position that would be negative becomes 0.
+    move(std::max(0, storedRect().left()), std::max(0, storedRect().top()));
+}
+
+void Window::showMaximizedForStart()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    return moveFocus(this, next);
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    // Key preview: Ctrl+Tab reaches the window's outermost page control before the focused control.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || !(key->modifiers() & Qt::ControlModifier))
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (target->window() != this || target != QApplication::focusWidget())
+        return false;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    return switchPagesFrom(target, forward);
+}
+
+bool Window::switchPagesFrom(QWidget *focus, bool forward)
+{
+    PageControl *outermost = nullptr;
+    for (QWidget *w = focus; w && w != this; w = w->parentWidget()) {
+        Control *control = Control::of(w);
+        if (control && control->keepsTabKeys())
+            return false;  // a grid keeps Tab with any modifier for itself
+        if (auto *pages = qobject_cast<PageControl *>(w))
+            outermost = pages;
+    }
+    if (!outermost)
+        return false;
+    outermost->selectNextPage(forward, true);
+    return true;
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (Control *first = firstTabStop(this))
+        first->widget()->setFocus(Qt::TabFocusReason);
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    event->accept();  // no close query: a close request always proceeds
+    if (Application *application = Application::instance(); application && application->mainWindow() == this)
+        application->terminate();
+}
+
+} // namespace forms

@@ -1,0 +1,209 @@
+#include "forms/values.h"
+
+#include "forms/control.h"
+
+#include <cmath>
+
+namespace forms {
+namespace {
+
+QString expected(const char *what, const Value &value)
+{
+    return QStringLiteral("expected %1, found %2").arg(QLatin1String(what), value.describe());
+}
+
+/// A scalar (not a list or an item block) as a plain QVariant, for item settings.
+QVariant scalarVariant(const Value &value)
+{
+    switch (value.type) {
+    case Value::Type::String:
+    case Value::Type::Identifier: return value.text;
+    case Value::Type::Integer: return qlonglong(value.integer);
+    case Value::Type::Number: return value.number;
+    case Value::Type::Boolean: return value.boolean;
+    case Value::Type::Colour: return QColor::fromRgb(value.colour);
+    case Value::Type::List: {
+        QVariantList list;
+        for (const Value &v : value.list)
+            list.append(scalarVariant(v));
+        return list;
+    }
+    case Value::Type::Items: break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<int> toInt(const Value &value, QString *error)
+{
+    if (value.type != Value::Type::Integer || value.integer < INT_MIN || value.integer > INT_MAX) {
+        *error = expected("an integer", value);
+        return std::nullopt;
+    }
+    return int(value.integer);
+}
+
+std::optional<bool> toBool(const Value &value, QString *error)
+{
+    if (value.type != Value::Type::Boolean) {
+        *error = expected("true or false", value);
+        return std::nullopt;
+    }
+    return value.boolean;
+}
+
+std::optional<QString> toText(const Value &value, QString *error)
+{
+    if (value.type != Value::Type::String) {
+        *error = expected("a string", value);
+        return std::nullopt;
+    }
+    return value.text;
+}
+
+std::optional<QColor> toColour(const Value &value, QString *error)
+{
+    if (value.type == Value::Type::Colour)
+        return QColor::fromRgb(value.colour);
+    if (value.type == Value::Type::Identifier) {
+        const QColor colour = systemColour(value.text);
+        if (colour.isValid())
+            return colour;
+        *error = QStringLiteral("unknown colour %1").arg(value.text);
+        return std::nullopt;
+    }
+    *error = expected("a colour", value);
+    return std::nullopt;
+}
+
+std::optional<QFont> toFont(const Value &value, QString *error)
+{
+    const std::vector<Value> &parts = value.list;
+    if (value.type != Value::Type::List || parts.size() < 2 || parts[0].type != Value::Type::String
+        || !parts[1].isNumeric()) {
+        *error = QStringLiteral("expected a font: \"Family\", points[, Bold][, Italic][, Underline]");
+        return std::nullopt;
+    }
+    QFont font(parts[0].text);
+    font.setPixelSize(pointsToPixels(parts[1].number));
+    for (size_t i = 2; i < parts.size(); ++i) {
+        const QString style = parts[i].type == Value::Type::Identifier ? parts[i].text : QString();
+        if (style == QLatin1String("Bold"))
+            font.setBold(true);
+        else if (style == QLatin1String("Italic"))
+            font.setItalic(true);
+        else if (style == QLatin1String("Underline"))
+            font.setUnderline(true);
+        else {
+            *error = QStringLiteral("unknown font style %1").arg(parts[i].describe());
+            return std::nullopt;
+        }
+    }
+    return font;
+}
+
+std::optional<QStringList> toTextList(const Value &value, QString *error)
+{
+    if (value.type == Value::Type::String)
+        return QStringList{value.text};
+    QStringList texts;
+    if (value.type == Value::Type::List) {
+        for (const Value &item : value.list) {
+            if (item.type != Value::Type::String)
+                break;
+            texts.append(item.text);
+        }
+        if (texts.size() == int(value.list.size()))
+            return texts;
+    }
+    *error = expected("a list of strings", value);
+    return std::nullopt;
+}
+
+std::optional<int> toEnum(const Value &value, const QMetaEnum &enumeration, QString *error)
+{
+    auto keyValue = [&](const Value &key) -> std::optional<int> {
+        bool ok = false;
+        const int result = key.type == Value::Type::Identifier
+                               ? enumeration.keyToValue(key.text.toLatin1().constData(), &ok)
+                               : 0;
+        if (!ok) {
+            QStringList keys;
+            for (int i = 0; i < enumeration.keyCount(); ++i)
+                keys.append(QLatin1String(enumeration.key(i)));
+            *error = QStringLiteral("expected one of %1, found %2").arg(keys.join(QStringLiteral(", ")), key.describe());
+            return std::nullopt;
+        }
+        return result;
+    };
+    if (!enumeration.isFlag() || value.type != Value::Type::List)
+        return keyValue(value);
+    int flags = 0;
+    for (const Value &key : value.list) {
+        const std::optional<int> flag = keyValue(key);
+        if (!flag)
+            return std::nullopt;
+        flags |= *flag;
+    }
+    return flags;
+}
+
+std::optional<QVariant> toVariant(const Value &value, const QMetaProperty &property, QString *error)
+{
+    if (property.isEnumType()) {
+        const std::optional<int> key = toEnum(value, property.enumerator(), error);
+        return key ? std::optional<QVariant>(*key) : std::nullopt;
+    }
+    switch (property.metaType().id()) {
+    case QMetaType::Int: {
+        const auto v = toInt(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::Double:
+        if (!value.isNumeric()) {
+            *error = expected("a number", value);
+            return std::nullopt;
+        }
+        return QVariant(value.number);
+    case QMetaType::Bool: {
+        const auto v = toBool(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::QString: {
+        const auto v = toText(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::QColor: {
+        const auto v = toColour(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::QFont: {
+        const auto v = toFont(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::QStringList: {
+        const auto v = toTextList(value, error);
+        return v ? std::optional<QVariant>(*v) : std::nullopt;
+    }
+    case QMetaType::QVariantList: {
+        if (value.type != Value::Type::Items) {
+            *error = expected("an item block", value);
+            return std::nullopt;
+        }
+        QVariantList items;
+        for (const std::vector<Property> &item : value.items) {
+            QVariantMap settings;
+            for (const Property &setting : item)
+                settings.insert(setting.name, scalarVariant(setting.value));
+            items.append(settings);
+        }
+        return QVariant(items);
+    }
+    default:
+        *error = QStringLiteral("property type %1 cannot be stored").arg(QLatin1String(property.typeName()));
+        return std::nullopt;
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,36 @@
+#include "support/testsupport.h"
+
+#include "forms/controls/window.h"
+
+#include <QTest>
+
+namespace testing {
+
+StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevelClass> classes)
+{
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("/opt/contas/ContasReceber");
+    options.presenter = presenter;
+    options.showState = std::make_shared<FixedShowState>(state);
+    options.classes = std::move(classes);
+    program = std::make_unique<app::Program>(options);
+    startResult = program->start();
+}
+
+QWidget *StartedProgram::window() const
+{
+    return program->receivablesWindow();
+}
+
+void StartedProgram::show()
+{
+    program->application().showMainWindow();
+    QWidget *w = window();
+    if (w && !w->isMinimized()) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace testing

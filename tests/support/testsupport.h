@@ -1,0 +1,55 @@
+#pragma once
+// Shared helpers of the test executables: a presenter that records boxes instead of showing them,
+// a fixed start-up show state, and the real program started in-process.
+
+#include "app/program.h"
+#include "forms/application.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace testing {
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+class RecordingPresenter : public forms::MessagePresenter {
+public:
+    void showError(const QString &title, const QString &text) override { boxes.push_back({title, text}); }
+    void showInformation(const QString &title, const QString &text) override { boxes.push_back({title, text}); }
+    std::vector<Box> boxes;
+};
+
+class FixedShowState : public forms::ShowStateProvider {
+public:
+    explicit FixedShowState(forms::ShowState state) : state(state) {}
+    forms::ShowState startupShowState() const override { return state; }
+    forms::ShowState state;
+};
+
+/// The real program, started through the real path with recorded boxes.
+struct StartedProgram {
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    std::unique_ptr<app::Program> program;
+    int startResult = -1;
+
+    explicit StartedProgram(forms::ShowState state = forms::ShowState::Normal,
+                            std::vector<app::TopLevelClass> classes = app::ProgramOptions::defaultClasses());
+
+    forms::Application &application() { return program->application(); }
+    QWidget *window() const;
+    /// Shows the main window as the program's run step would and waits until it is exposed.
+    void show();
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        return window()->findChild<T *>(name);
+    }
+};
+
+} // namespace testing
