@@ -41,7 +41,12 @@ public:
     void setTabOrder(int order) { m_tabOrder = order; }
     bool tabStop() const { return m_tabStop; }
     void setTabStop(bool stop);
+    /// The skin section stored for this control, empty when it uses its kind's own.
     QString skinSection() const { return m_skinSection; }
+    /// The section the skin paints this control with: the stored one, else the kind's own.
+    QString effectiveSkinSection() const { return m_skinSection.isEmpty() ? defaultSkinSection() : m_skinSection; }
+    /// The kind's own skin section ("EDIT", "PANEL", ...); empty for kinds the skin leaves native.
+    virtual QString defaultSkinSection() const { return {}; }
     void setSkinSection(const QString &section) { m_skinSection = section; }
     /// The colour stored in the definition, invalid when none was stored.
     QColor storedColor() const { return m_storedColor; }
