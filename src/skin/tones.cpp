@@ -1,0 +1,22 @@
+#include "skin/tones.h"
+
+namespace skin {
+
+QColor defaultToneColor(Tone tone, ToneRole role)
+{
+    const bool fill = role == ToneRole::Fill || role == ToneRole::FillActive;
+    switch (tone) {
+    case Tone::Red: return fill ? QColor(0xFF9E9E) : QColor(0xB40000);
+    case Tone::Green: return fill ? QColor(0x98D07B) : QColor(0x1A8528);
+    case Tone::Blue: return fill ? QColor(0xC9EDFF) : QColor(0x0074AE);
+    case Tone::Yellow: return fill ? QColor(0xFFF3CA) : QColor(0xB57900);
+    }
+    return {};
+}
+
+QColor toneColor(Tone tone, ToneRole role)
+{
+    return defaultToneColor(tone, role);
+}
+
+} // namespace skin
