@@ -4,6 +4,8 @@
 #include "forms/focuswalk.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -25,6 +27,24 @@ QSize PageTabBar::tabSizeHint(int index) const
         size.setWidth(m_tabWidth);
     size.setHeight(m_tabHeight > 0 ? m_tabHeight : PageControl::kStripHeight);
     return size;
+}
+
+void PageTabBar::keyPressEvent(QKeyEvent *event)
+{
+    // The base class would also step onto hidden tabs.
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        emit stepRequested(event->key() == Qt::Key_Right);
+        return;
+    }
+    QTabBar::keyPressEvent(event);
+}
+
+void PageTabBar::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    if (delta != 0)
+        emit stepRequested(delta < 0);
+    event->accept();
 }
 
 void PageTabBar::paintEvent(QPaintEvent *)
@@ -57,6 +77,7 @@ PageControl::PageControl(QWidget *parent) : QWidget(parent), m_tabBar(new PageTa
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_tabBar);
     connect(m_tabBar, &QTabBar::currentChanged, this, &PageControl::showPage);
+    connect(m_tabBar, &PageTabBar::stepRequested, this, [this](bool forward) { selectNextPage(forward, false); });
 }
 
 QList<TabSheet *> PageControl::pages() const

@@ -18,7 +18,13 @@ public:
     void setTabWidth(int width) { m_tabWidth = width; }
     void setTabHeight(int height) { m_tabHeight = height; }
 
+signals:
+    /// Left/Right on the focused strip or the mouse wheel over it: the next or previous shown tab.
+    void stepRequested(bool forward);
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
     void paintEvent(QPaintEvent *event) override;

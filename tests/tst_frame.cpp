@@ -1,0 +1,201 @@
+// The receivables window's frame on the real window: tabs, page switching by keys and clicks, focus at
+// start, window settings, and the run-time places of every page region.
+
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/tabsheet.h"
+#include "forms/controls/window.h"
+#include "forms/docklayout.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+using testing::StartedProgram;
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+QString currentPage(const StartedProgram &started)
+{
+    return started.find<forms::PageControl>(QStringLiteral("PageControl1"))->activePage()->objectName();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Key>)
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowSettings();
+    void threeTabsOfOneHundredPixels();
+    void startsOnTheConsultationPageWithTheStripFocused();
+    void keysSwitchPages_data();
+    void keysSwitchPages();
+    void clickingATabShowsItsPage();
+    void regionsTakeTheirRunTimePlaces_data();
+    void regionsTakeTheirRunTimePlaces();
+    void regionsGrowWithAMaximisedWindow();
+    void closeRequestIsNeverVetoed();
+
+private:
+    std::unique_ptr<StartedProgram> m_started;
+};
+
+void TestFrame::init()
+{
+    m_started = std::make_unique<StartedProgram>();
+    QCOMPARE(m_started->startResult, 0);
+    m_started->show();
+}
+
+void TestFrame::cleanup()
+{
+    m_started.reset();
+}
+
+void TestFrame::windowSettings()
+{
+    auto *window = qobject_cast<forms::Window *>(m_started->window());
+    QCOMPARE(window->caption(), QStringLiteral("Contas a Receber"));
+    QCOMPARE(window->clientRect().size(), QSize(1435, 706));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                       | Qt::WindowSystemMenuHint)));
+    QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(window->font().pixelSize(), 11);
+    // "Tahoma" must really be drawn with Tahoma, not a fallback face.
+    QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Tahoma"));
+    // The label "Juros" lies under the page control, which covers it completely.
+    QWidget *label = m_started->find(QStringLiteral("Label75"));
+    QWidget *pages = m_started->find(QStringLiteral("PageControl1"));
+    QVERIFY(pages->geometry().contains(label->geometry()));
+    const QObjectList children = window->children();
+    QVERIFY(children.indexOf(label) < children.indexOf(pages));
+}
+
+void TestFrame::threeTabsOfOneHundredPixels()
+{
+    QTabBar *tabs = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"))->tabBar();
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i))
+            continue;
+        shown << tabs->tabText(i);
+        QCOMPARE(tabs->tabRect(i).width(), 100);
+    }
+    QCOMPARE(shown, (QStringList{"Duplicatas", "Consulta", "Análise Gráfica"}));
+}
+
+void TestFrame::startsOnTheConsultationPageWithTheStripFocused()
+{
+    auto *pages = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"));
+    QCOMPARE(currentPage(*m_started), QStringLiteral("PagConsulta"));
+    QVERIFY(m_started->find(QStringLiteral("PagConsulta"))->isVisible());
+    QVERIFY(!m_started->find(QStringLiteral("PagCadastro"))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+}
+
+void TestFrame::keysSwitchPages_data()
+{
+    QTest::addColumn<QList<Key>>("keys");
+    QTest::addColumn<QStringList>("pages");
+    const Key ctrlTab{Qt::Key_Tab, Qt::ControlModifier};
+    const Key ctrlShiftTab{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier};
+    const Key right{Qt::Key_Right, Qt::NoModifier};
+    const Key left{Qt::Key_Left, Qt::NoModifier};
+    QTest::newRow("Ctrl+Tab cycles with wrap") << QList<Key>{ctrlTab, ctrlTab, ctrlTab}
+                                               << QStringList{"sTabSheet1", "PagCadastro", "PagConsulta"};
+    QTest::newRow("Ctrl+Shift+Tab cycles back with wrap") << QList<Key>{ctrlShiftTab, ctrlShiftTab, ctrlShiftTab}
+                                                          << QStringList{"PagCadastro", "sTabSheet1", "PagConsulta"};
+    QTest::newRow("arrows stop at the last shown tab") << QList<Key>{right, right}
+                                                       << QStringList{"sTabSheet1", "sTabSheet1"};
+    QTest::newRow("arrows stop at the first tab") << QList<Key>{left, left} << QStringList{"PagCadastro", "PagCadastro"};
+}
+
+void TestFrame::keysSwitchPages()
+{
+    QFETCH(QList<Key>, keys);
+    QFETCH(QStringList, pages);
+    for (int step = 0; step < keys.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), keys[step].key, keys[step].modifiers);
+        QVERIFY2(currentPage(*m_started) == pages[step],
+                 qPrintable(QStringLiteral("step %1: %2, expected %3").arg(step).arg(currentPage(*m_started), pages[step])));
+        QVERIFY(m_started->find(pages[step])->isVisible());
+    }
+}
+
+void TestFrame::clickingATabShowsItsPage()
+{
+    QTabBar *tabs = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QCOMPARE(currentPage(*m_started), QStringLiteral("sTabSheet1"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(currentPage(*m_started), QStringLiteral("PagCadastro"));
+    QVERIFY(m_started->find(QStringLiteral("PagCadastro"))->isVisible());
+    QVERIFY(!m_started->find(QStringLiteral("PagConsulta"))->isVisible());
+}
+
+void TestFrame::regionsTakeTheirRunTimePlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 1435, 706);
+    QTest::newRow("page") << "PagConsulta" << QRect(4, 24, 1427, 678);
+    QTest::newRow("Panel14") << "Panel14" << QRect(0, 0, 1427, 43);
+    QTest::newRow("Panel21") << "Panel21" << QRect(0, 43, 1427, 143);
+    QTest::newRow("PDadosGeral") << "PDadosGeral" << QRect(0, 186, 1427, 452);
+    QTest::newRow("Panel20") << "Panel20" << QRect(0, 638, 1427, 40);
+    QTest::newRow("Panel11") << "Panel11" << QRect(0, 0, 1427, 231);
+    QTest::newRow("DBGrid1") << "DBGrid1" << QRect(0, 231, 1427, 322);
+    QTest::newRow("Panel15") << "Panel15" << QRect(0, 553, 1427, 20);
+    QTest::newRow("PConsultaTotal") << "PConsultaTotal" << QRect(0, 573, 1427, 105);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(0, 0, 1427, 89);
+    QTest::newRow("PainelRec") << "PainelRec" << QRect(0, 89, 1427, 119);
+    QTest::newRow("GroupBox3") << "GroupBox3" << QRect(0, 208, 1427, 103);
+    QTest::newRow("PainelVenc") << "PainelVenc" << QRect(0, 88, 773, 121);
+    QTest::newRow("BtRelatorio") << "BtRelatorio" << QRect(368, 32, 97, 27);
+    QTest::newRow("sPanel23") << "sPanel23" << QRect(0, 0, 1427, 41);
+    QTest::newRow("sPanel15") << "sPanel15" << QRect(0, 41, 1427, 46);
+    QTest::newRow("sPanel2") << "sPanel2" << QRect(0, 632, 1427, 46);
+    QTest::newRow("DBChart3") << "DBChart3" << QRect(1180, 87, 247, 545);
+    QTest::newRow("DBChart2") << "DBChart2" << QRect(729, 87, 451, 545);
+    QTest::newRow("DBChart1") << "DBChart1" << QRect(0, 87, 729, 545);
+}
+
+void TestFrame::regionsTakeTheirRunTimePlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    forms::layoutNow(m_started->window());  // hidden pages too
+    QCOMPARE(m_started->find(name)->geometry(), place);
+}
+
+void TestFrame::regionsGrowWithAMaximisedWindow()
+{
+    auto *window = qobject_cast<forms::Window *>(m_started->window());
+    window->showMaximizedForStart();
+    window->setGeometry(0, 0, 1920, 1080);  // as a 1920 x 1080 screen would place it
+    QTRY_COMPARE(window->clientRect().size(), QSize(1920, 1080));
+    forms::layoutNow(window);
+    QCOMPARE(m_started->find(QStringLiteral("PageControl1"))->size(), QSize(1920, 1080));
+    QCOMPARE(m_started->find(QStringLiteral("DBGrid1"))->geometry(), QRect(0, 231, 1912, 1080 - 28 - 231 - 20 - 105));
+    QCOMPARE(m_started->find(QStringLiteral("PDadosGeral"))->height(), 1080 - 28 - 43 - 143 - 40);
+    QCOMPARE(m_started->find(QStringLiteral("DBChart3"))->geometry().right() + 1, 1912);
+}
+
+void TestFrame::closeRequestIsNeverVetoed()
+{
+    QWidget *window = m_started->window();
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
