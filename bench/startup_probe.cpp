@@ -1,0 +1,37 @@
+// The start-up benchmark's probe: the program's real start-up path (create the three top-level
+// objects, show the main window, run the loop), ending the process after the main window's first
+// painted frame. A separate executable, so that the program itself carries no benchmark switch.
+
+#include "app/program.h"
+#include "firstpaintexit.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+/// A start-up error must end the run, not wait on a box nobody closes.
+class PrintingPresenter : public forms::MessagePresenter {
+public:
+    void showError(const QString &title, const QString &text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication qtApplication(qtArgc, argv);
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("ContasReceber");
+    options.presenter = std::make_shared<PrintingPresenter>();
+    app::Program program(options);
+    if (program.start() != 0)
+        return 1;
+    new bench::FirstPaintExit(program.application().mainWindow());
+    return program.exec();
+}
