@@ -4,23 +4,9 @@
 
 #include "app/program.h"
 #include "firstpaintexit.h"
+#include "support/printingpresenter.h"
 
 #include <QApplication>
-#include <cstdio>
-
-namespace {
-
-/// A start-up error must end the run, not wait on a box nobody closes.
-class PrintingPresenter : public forms::MessagePresenter {
-public:
-    void showError(const QString &title, const QString &text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication qtApplication(qtArgc, argv);
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<PrintingPresenter>();
+    options.presenter = std::make_shared<tools::PrintingPresenter>();
     app::Program program(options);
     if (program.start() != 0)
         return 1;

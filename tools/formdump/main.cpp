@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "dump.h"
 #include "forms/controls/window.h"
+#include "support/printingpresenter.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -20,15 +21,6 @@ private:
     forms::ShowState m_state;
 };
 
-class PrintingPresenter : public forms::MessagePresenter {
-public:
-    void showError(const QString &title, const QString &text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,7 +34,7 @@ int main(int argc, char *argv[])
 
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<PrintingPresenter>();
+    options.presenter = std::make_shared<tools::PrintingPresenter>();
     options.showState = std::make_shared<FixedShowState>(maximized ? forms::ShowState::Maximized : forms::ShowState::Normal);
     app::Program program(options);
     if (program.start() != 0)
