@@ -1,5 +1,6 @@
 #include "forms/builder.h"
 
+#include "forms/checkedsettings.h"
 #include "forms/control.h"
 #include "forms/kindregistry.h"
 #include "forms/values.h"
@@ -116,6 +117,9 @@ void Builder::applySettings(const Node &node, QObject *object, const QString &pa
         }
         if (!metaProperty.write(object, *converted))
             error(property.value.location, path, QStringLiteral("%1 does not take this value").arg(property.name));
+        else if (const auto *checked = dynamic_cast<const CheckedSettings *>(object))
+            if (const QString checkProblem = checked->settingProblem(property.name); !checkProblem.isEmpty())
+                error(property.value.location, path, property.name + QStringLiteral(": ") + checkProblem);
     }
 }
 

@@ -14,6 +14,11 @@ QColor defaultToneColor(Tone tone, ToneRole role)
     return {};
 }
 
+bool hasActiveSkin()
+{
+    return false;
+}
+
 QColor toneColor(Tone tone, ToneRole role)
 {
     return defaultToneColor(tone, role);

@@ -12,6 +12,9 @@ enum class ToneRole { Fill, FillActive, Text, TextActive };
 /// The default palette, used when no skin is active or the active skin defines no tones.
 QColor defaultToneColor(Tone tone, ToneRole role);
 
+/// Whether a skin is active (false until the skin engine has selected one).
+bool hasActiveSkin();
+
 /// The active skin's tone colour, or the default.
 QColor toneColor(Tone tone, ToneRole role);
 

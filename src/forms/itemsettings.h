@@ -1,0 +1,33 @@
+#pragma once
+// The settings of one item of an item block (Items = < item Name = "x" Format = Png end ... >), taken
+// by name, with every problem worded for the load error that names the block.
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace forms {
+
+class ItemSettings {
+public:
+    /// Item @p index (from 0) of a block; what is wrong with it is appended to @p problems.
+    ItemSettings(const QVariant &item, int index, QStringList &problems);
+
+    /// A text (string or identifier); empty, and a problem when @p required, if missing or no text.
+    QString text(const QString &name, bool required = true);
+    /// An identifier among @p choices: its position; -1 and a problem when missing or another word.
+    int choice(const QString &name, const QStringList &choices);
+    /// The setting as stored, invalid when missing (which is no problem).
+    QVariant value(const QString &name);
+    /// Adds a problem about setting @p name of this item.
+    void problem(const QString &name, const QString &message);
+    /// Reports every setting that no call above took: the item does not know it.
+    void finish();
+
+private:
+    QVariantMap m_settings;
+    QStringList m_taken;
+    int m_index;
+    QStringList &m_problems;
+};
+
+} // namespace forms
