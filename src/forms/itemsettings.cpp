@@ -32,7 +32,8 @@ int ItemSettings::choice(const QString &name, const QStringList &choices)
         return -1;
     const int position = int(choices.indexOf(word));
     if (position < 0)
-        problem(name, QStringLiteral("expected %1, found %2").arg(choices.join(QStringLiteral(", ")), word));
+        problem(name, QStringLiteral("expected %1 or %2, found %3")
+                          .arg(choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")), choices.back(), word));
     return position;
 }
 

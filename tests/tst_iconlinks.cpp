@@ -1,0 +1,220 @@
+// Links from the window's components to the icon list: they wait while the window is read, are
+// completed when the icon module has been read, before anything is shown, and are let go of
+// without harm when the module is destroyed first at shutdown.
+
+#include "app/kinds.h"
+#include "forms/imagelist.h"
+#include "forms/reader.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+namespace {
+
+/// How many components of the receivables window link to the icon list. When every page is built
+/// there are 46 (41 image buttons, 5 flat image buttons); the pages hold this many now.
+constexpr int kWindowIconLinks = 0;
+
+const QString kIconList = QStringLiteral("FDMParametro.ILGlyph");
+
+/// Stands in for an image button: it links to an image list and paints its item.
+class IconHolder : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(forms::ImageList *Images READ images WRITE setImages)
+    Q_PROPERTY(int ImageIndex MEMBER m_index)
+
+public:
+    explicit IconHolder(QWidget *parent) : QWidget(parent) { setGeometry(0, 0, 24, 24); }
+
+    forms::ImageList *images() const { return m_images; }
+    void setImages(forms::ImageList *images)
+    {
+        m_images = images;
+        update();
+    }
+
+    int paints = 0;
+    int paintsWithoutIcon = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        if (!m_images) {
+            ++paintsWithoutIcon;
+            return;
+        }
+        QPainter painter(this);
+        m_images->draw(painter, {0, 0}, m_index);
+    }
+
+private:
+    QPointer<forms::ImageList> m_images;
+    int m_index = -1;
+};
+
+/// The program's objects created as start-up does, with the holders' window in place of the
+/// receivables window.
+struct HolderProgram {
+    std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
+    forms::Application application{QStringLiteral("/opt/contas/ContasReceber"), presenter,
+                                   std::make_shared<testing::FixedShowState>(forms::ShowState::Normal)};
+    forms::KindRegistry kinds = app::standardKinds();
+    QList<IconHolder *> holders;
+
+    HolderProgram() { kinds.add<IconHolder, QWidget>(QStringLiteral("IconHolder")); }
+
+    QObject *create(const QString &className, const QString &path)
+    {
+        QString error;
+        QObject *object = application.createTopLevel(className, path, kinds, &error);
+        if (!object)
+            qWarning() << error;
+        return object;
+    }
+    QObject *createWindow()
+    {
+        QObject *window = create(QStringLiteral("THolders"), QStringLiteral(":/fixtures/iconholders.form"));
+        if (window)
+            holders = window->findChildren<IconHolder *>();
+        return window;
+    }
+    QObject *createForm1() { return create(QStringLiteral("TForm1"), QStringLiteral(":/app/form1.form")); }
+    QObject *createModule() { return create(QStringLiteral("TFDMParametro"), QStringLiteral(":/icons/fdmparametro.form")); }
+    QObject *iconList() const
+    {
+        QObject *module = application.findTopLevel(QStringLiteral("FDMParametro"));
+        return module ? module->findChild<forms::ImageList *>(QStringLiteral("ILGlyph")) : nullptr;
+    }
+};
+
+void collectLinks(const forms::Node &node, QList<const forms::Node *> &links)
+{
+    if (const forms::Property *images = node.find(QStringLiteral("Images")))
+        if (images->value.text.contains(u'.'))
+            links.append(&node);
+    for (const forms::Node &child : node.children)
+        collectLinks(child, links);
+}
+
+} // namespace
+
+class TestIconLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void linksWaitUntilTheModuleIsRead();
+    void noHolderIsShownWithoutItsIcon();
+    void shutdownLetsGoOfTheDestroyedList();
+    void receivablesWindowLinks();
+    void iconFontIsRegisteredWhileTheProgramRuns();
+};
+
+void TestIconLinks::linksWaitUntilTheModuleIsRead()
+{
+    HolderProgram program;
+    QVERIFY(program.createWindow());
+    QCOMPARE(program.holders.size(), 3);
+    const std::vector<forms::WaitingReference> records = program.application.waitingReferences().records();
+    QCOMPARE(records.size(), size_t(3));
+    const QStringList objectNames{QStringLiteral("FDMParametro"), QStringLiteral("fdmparametro"), QStringLiteral("FDMPARAMETRO")};
+    for (size_t i = 0; i < records.size(); ++i) {
+        QCOMPARE(records[i].holder.data(), program.holders[int(i)]);
+        QCOMPARE(records[i].property, QByteArray("Images"));
+        QCOMPARE(records[i].objectName, objectNames[int(i)]);
+        QCOMPARE(records[i].componentPath.toLower(), QStringLiteral("ilglyph"));
+        QVERIFY(!program.holders[int(i)]->images());
+    }
+
+    QVERIFY(program.createForm1());
+    QCOMPARE(program.application.waitingReferences().count(), 3);
+    QVERIFY(!program.holders[0]->images());
+
+    QVERIFY(program.createModule());
+    QCOMPARE(program.application.waitingReferences().count(), 0);
+    QVERIFY(program.iconList());
+    for (IconHolder *holder : std::as_const(program.holders))
+        QCOMPARE(holder->images(), program.iconList());
+}
+
+void TestIconLinks::noHolderIsShownWithoutItsIcon()
+{
+    HolderProgram program;
+    QVERIFY(program.createWindow() && program.createForm1() && program.createModule());
+    program.application.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(program.application.mainWindow()));
+    for (IconHolder *holder : std::as_const(program.holders)) {
+        QTRY_VERIFY(holder->paints > 0);
+        QCOMPARE(holder->paintsWithoutIcon, 0);
+    }
+    QImage plain(program.holders[1]->size(), QImage::Format_RGB32);
+    plain.fill(program.holders[1]->palette().window().color());
+    QVERIFY(program.holders[1]->grab().toImage().convertToFormat(QImage::Format_RGB32) != plain);
+}
+
+void TestIconLinks::shutdownLetsGoOfTheDestroyedList()
+{
+    HolderProgram program;
+    QVERIFY(program.createWindow());
+    QObject *form1 = program.createForm1();
+    QVERIFY(form1 && program.createModule());
+    QPointer<QObject> module = program.application.findTopLevel(QStringLiteral("FDMParametro"));
+    // Form1 goes after the module and before the window: the holders are alive and their list is gone.
+    bool checked = false;
+    connect(form1, &QObject::destroyed, this, [&] {
+        QVERIFY(!module);
+        for (IconHolder *holder : std::as_const(program.holders)) {
+            QVERIFY(!holder->images());
+            holder->grab();
+        }
+        checked = true;
+    });
+    program.application.destroyObjects();
+    QVERIFY(checked);
+}
+
+void TestIconLinks::receivablesWindowLinks()
+{
+    forms::DefinitionReader reader;
+    const std::optional<forms::Node> definition = reader.read(app::ProgramOptions::defaultClasses().front().resourcePath);
+    QVERIFY(definition);
+    QList<const forms::Node *> links;
+    collectLinks(*definition, links);
+    QCOMPARE(links.size(), kWindowIconLinks);
+
+    testing::StartedProgram started;
+    QCOMPARE(started.startResult, 0);
+    QCOMPARE(started.application().waitingReferences().count(), 0);
+    const QObject *module = started.application().findTopLevel(QStringLiteral("FDMParametro"));
+    QObject *iconList = module->findChild<forms::ImageList *>(QStringLiteral("ILGlyph"));
+    QList<QObject *> buttons;
+    for (const forms::Node *node : std::as_const(links)) {
+        QCOMPARE(node->find(QStringLiteral("Images"))->value.text, kIconList);
+        QObject *button = started.window()->findChild<QObject *>(node->name);
+        QVERIFY2(button, qPrintable(node->name));
+        QVERIFY2(button->property("Images").value<QObject *>() == iconList, qPrintable(node->name));
+        buttons.append(button);
+    }
+
+    // At shutdown the module goes first; Form1 goes next, while the buttons are still alive.
+    QObject *form1 = started.application().findTopLevel(QStringLiteral("Form1"));
+    bool checked = false;
+    connect(form1, &QObject::destroyed, this, [&] {
+        for (QObject *button : std::as_const(buttons))
+            QVERIFY2(!button->property("Images").value<QObject *>(), qPrintable(button->objectName()));
+        checked = true;
+    });
+    started.program->shutdown();
+    QVERIFY(checked);
+}
+
+void TestIconLinks::iconFontIsRegisteredWhileTheProgramRuns()
+{
+    testing::StartedProgram started;
+    QCOMPARE(started.startResult, 0);
+    const QFont font(QStringLiteral("FontAwesome"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("FontAwesome"));
+    QVERIFY(QFontMetrics(font).inFont(QChar(0xF1FC)));
+}
+
+QTEST_MAIN(TestIconLinks)
+#include "tst_iconlinks.moc"
