@@ -77,12 +77,9 @@ QVariantList GlyphList::storedEmbeddedFonts() const
 void GlyphList::setEmbeddedFonts(const QVariantList &fonts)
 {
     QStringList problems;
-    m_embeddedFonts.clear();
-    for (int i = 0; i < fonts.size(); ++i) {
-        ItemSettings item(fonts[i], i, problems);
-        m_embeddedFonts.append(item.text(QStringLiteral("Name")));
-        item.finish();
-    }
+    const std::vector<QString> names =
+        readItems(fonts, problems, [](ItemSettings &item) { return item.text(QStringLiteral("Name")); });
+    m_embeddedFonts = QStringList(names.begin(), names.end());
     setSettingProblem(QStringLiteral("EmbeddedFonts"), problems);
 }
 
@@ -103,9 +100,7 @@ QVariantList GlyphList::storedGlyphs() const
 void GlyphList::setGlyphs(const QVariantList &items)
 {
     QStringList problems;
-    std::vector<Glyph> glyphs;
-    for (int i = 0; i < items.size(); ++i) {
-        ItemSettings item(items[i], i, problems);
+    m_glyphs = readItems(items, problems, [this](ItemSettings &item) {
         Glyph glyph;
         glyph.character = item.text(QStringLiteral("Char"));
         if (!glyph.character.isEmpty() && glyph.character.toUcs4().size() != 1)
@@ -118,10 +113,8 @@ void GlyphList::setGlyphs(const QVariantList &items)
             glyph.colourName = colour.toString();
         else if (colour.isValid())
             item.problem(QStringLiteral("Color"), QStringLiteral("expected #RRGGBB or a colour name"));
-        item.finish();
-        glyphs.push_back(std::move(glyph));
-    }
-    m_glyphs = std::move(glyphs);
+        return glyph;
+    });
     clearCache();
     setSettingProblem(QStringLiteral("Items"), problems);
 }

@@ -75,19 +75,15 @@ QVariantList ImageList::storedItems() const
 void ImageList::setItems(const QVariantList &items)
 {
     QStringList problems;
-    std::vector<StoredPicture> pictures;
-    for (int i = 0; i < items.size(); ++i) {
-        ItemSettings item(items[i], i, problems);
+    m_pictures = readItems(items, problems, [](ItemSettings &item) {
         StoredPicture stored;
         stored.name = item.text(QStringLiteral("Name"));
         stored.format = PictureFormat(std::max(0, item.choice(QStringLiteral("Format"), formatNames())));
         stored.resource = item.text(QStringLiteral("Image"));
         if (!stored.resource.isEmpty() && !QFile::exists(stored.resource))
             item.problem(QStringLiteral("Image"), QStringLiteral("no embedded data at ") + stored.resource);
-        item.finish();
-        pictures.push_back(std::move(stored));
-    }
-    m_pictures = std::move(pictures);
+        return stored;
+    });
     clearCache();
     setSettingProblem(QStringLiteral("Items"), problems);
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -29,5 +31,19 @@ private:
     int m_index;
     QStringList &m_problems;
 };
+
+/// Reads every item of @p block with @p read (ItemSettings & -> the item), then reports the
+/// settings it did not take; what is wrong is appended to @p problems.
+template <typename Read>
+auto readItems(const QVariantList &block, QStringList &problems, Read read)
+{
+    std::vector<decltype(read(std::declval<ItemSettings &>()))> items;
+    for (int i = 0; i < block.size(); ++i) {
+        ItemSettings item(block[i], i, problems);
+        items.push_back(read(item));
+        item.finish();
+    }
+    return items;
+}
 
 } // namespace forms
