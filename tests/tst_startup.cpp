@@ -220,6 +220,8 @@ void TestStartup::runningErrorsGoToABoxTitledWithTheApplicationTitle()
     QCOMPARE(started.presenter->boxes.size(), size_t(1));
     QCOMPARE(started.presenter->boxes[0].title, QStringLiteral("Contasreceber"));
     QCOMPARE(started.presenter->boxes[0].text, QStringLiteral("Invalid date."));
+    started.application().reportError(QStringLiteral("Operation aborted"), forms::Application::ErrorKind::SilentAbort);
+    QCOMPARE(started.presenter->boxes.size(), size_t(1));
 }
 
 void TestStartup::waitingReferencesCompleteWhenTheirObjectLoads()

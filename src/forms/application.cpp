@@ -189,8 +189,10 @@ void Application::destroyObjects()
     }
 }
 
-void Application::reportError(const QString &message)
+void Application::reportError(const QString &message, ErrorKind kind)
 {
+    if (kind == ErrorKind::SilentAbort)
+        return;
     m_presenter->showError(m_title, errorBoxText(message));
 }
 

@@ -86,9 +86,15 @@ public:
     /// Destroys the top-level objects, last created first.
     void destroyObjects();
 
+    /// How an error raised while a message was handled is reported.
+    enum class ErrorKind {
+        Error,        ///< shown in a box
+        SilentAbort,  ///< abandons what was being done and shows nothing
+    };
+
     /// An error raised while a message was handled: shown in a box titled with the application
-    /// title; the loop goes on.
-    void reportError(const QString &message);
+    /// title, unless it is a silent abort; the loop goes on.
+    void reportError(const QString &message, ErrorKind kind = ErrorKind::Error);
 
 private:
     QString m_title;
