@@ -40,7 +40,8 @@ public:
     int tabOrder() const { return m_tabOrder; }
     void setTabOrder(int order) { m_tabOrder = order; }
     bool tabStop() const { return m_tabStop; }
-    void setTabStop(bool stop);
+    /// Stores the setting; a kind that takes the focus becomes a Tab stop or only takes clicks.
+    virtual void setTabStop(bool stop);
     /// The skin section stored for this control, empty when it uses its kind's own.
     QString skinSection() const { return m_skinSection; }
     /// The section the skin paints this control with: the stored one, else the kind's own.
@@ -69,6 +70,18 @@ public:
     virtual void placeChildrenNow();
     /// Grids keep Tab with any modifier for themselves: Ctrl+Tab then switches no page.
     virtual bool keepsTabKeys() const { return false; }
+    /// Whether typed characters are this control's input (edits, combo boxes, editing grids): while
+    /// it has the focus an accelerator needs Alt; otherwise the plain letter serves too.
+    virtual bool takesTypedText() const { return false; }
+    /// Whether one of this control's captions marks @p key with "&" (compared regardless of case).
+    virtual bool hasAccelerator(QChar key) const
+    {
+        Q_UNUSED(key);
+        return false;
+    }
+    /// Acts on an accelerator that hasAccelerator() confirmed: clicks, selects or moves the focus.
+    /// Called only for controls that are shown and enabled.
+    virtual void activateAccelerator(QChar key) { Q_UNUSED(key); }
 
     /// Applies a setting shared by every control (Left, Top, Width, Height, Align, Anchors, TabOrder,
     /// TabStop, Visible, Enabled, Font, FontColor, Color, Hint, ShowHint, SkinSection).

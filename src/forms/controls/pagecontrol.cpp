@@ -74,7 +74,8 @@ void PageTabBar::paintEvent(QPaintEvent *)
 
 PageControl::PageControl(QWidget *parent) : QWidget(parent), m_tabBar(new PageTabBar(this))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Only the strip takes clicks: a click elsewhere on a page must not pull the focus up here.
+    setFocusPolicy(Qt::TabFocus);
     setFocusProxy(m_tabBar);
     connect(m_tabBar, &QTabBar::currentChanged, this, &PageControl::showPage);
     connect(m_tabBar, &PageTabBar::stepRequested, this, [this](bool forward) { selectNextPage(forward, false); });

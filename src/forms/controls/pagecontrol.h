@@ -63,6 +63,7 @@ public:
     /// Shows the next (or previous) page with a shown tab; returns false when there is none.
     bool selectNextPage(bool forward, bool wrap);
 
+    QString defaultSkinSection() const override { return QStringLiteral("PAGECONTROL"); }
     QRect pageArea() const;
     QSize storedClientSize() const override;
     void loaded() override;

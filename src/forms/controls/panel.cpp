@@ -9,10 +9,16 @@ namespace forms {
 Panel::Panel(QWidget *parent) : QWidget(parent)
 {
     new DockLayout(this);
-    setFocusPolicy(Qt::NoFocus);
+    setStoredRect(QRect(0, 0, 185, 41));
     setTabStop(false);
     setAutoFillBackground(true);
     setPalette(QPalette(systemColour(QStringLiteral("ButtonFace"))));
+}
+
+void Panel::setTabStop(bool stop)
+{
+    setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+    Control::setTabStop(stop);
 }
 
 QMargins Panel::dockInsets() const

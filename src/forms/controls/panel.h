@@ -36,6 +36,9 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
+    /// A panel marked as a tab stop is itself a stop, before its children; otherwise it takes no focus.
+    void setTabStop(bool stop) override;
+    QString defaultSkinSection() const override { return QStringLiteral("PANEL"); }
     QMargins dockInsets() const override;
     QSize dockSize() const override;
 

@@ -22,6 +22,7 @@ public:
     void setTabVisible(bool visible) { m_tabVisible = visible; }
 
     bool isTabSheet() const override { return true; }
+    QString defaultSkinSection() const override { return QStringLiteral("TABSHEET"); }
     QSize storedClientSize() const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "forms/controls/window.h"
 
+#include "forms/accelerators.h"
 #include "forms/application.h"
 #include "forms/controls/pagecontrol.h"
 #include "forms/docklayout.h"
@@ -72,18 +73,37 @@ bool Window::focusNextPrevChild(bool next)
 
 bool Window::eventFilter(QObject *watched, QEvent *event)
 {
-    // Key preview: Ctrl+Tab reaches the window's outermost page control before the focused control.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    // Key preview: the window sees keys before the focused control. It takes Ctrl+Tab for its
+    // outermost page control and the accelerators of its controls; hints are off everywhere.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::ToolTip)
         return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!tab || !(key->modifiers() & Qt::ControlModifier))
+    if (!watched->isWidgetType())
         return false;
     auto *target = static_cast<QWidget *>(watched);
-    if (target->window() != this || target != QApplication::focusWidget())
+    if (target->window() != this)
         return false;
-    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-    return switchPagesFrom(target, forward);
+    if (type == QEvent::ToolTip)
+        return true;
+    if (target != QApplication::focusWidget())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyPress && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        && (key->modifiers() & Qt::ControlModifier)) {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        return switchPagesFrom(target, forward);
+    }
+    const QChar accelerator = acceleratorOfKey(*key, owningControl(target));
+    Control *control = accelerator.isNull() ? nullptr : acceleratorTarget(this, accelerator);
+    if (!control)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the key before any shortcut of Qt's own can: the press then reaches this filter.
+        key->accept();
+        return true;
+    }
+    control->activateAccelerator(accelerator);
+    return true;
 }
 
 bool Window::switchPagesFrom(QWidget *focus, bool forward)

@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window of a definition: client size, fixed or sizeable border, title-bar buttons,
-// placement, the tab walk and the window-wide keys (Ctrl+Tab page switching), the result code.
+// placement, the tab walk and the window-wide keys (Ctrl+Tab page switching, accelerators), no tool
+// tips, the result code.
 
 #include "forms/builder.h"
 #include "forms/control.h"

@@ -1,0 +1,83 @@
+#include "forms/controls/combobox.h"
+
+#include <QStyledItemDelegate>
+
+namespace forms {
+namespace {
+
+/// Rows of the open list at the stored item height.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(const ComboBox *combo, QObject *parent) : QStyledItemDelegate(parent), m_combo(combo) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_combo->itemHeight() > 0)
+            size.setHeight(m_combo->itemHeight());
+        return size;
+    }
+
+private:
+    const ComboBox *m_combo;
+};
+
+} // namespace
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setStoredRect(QRect(0, 0, 145, 21));
+    setFocusPolicy(Qt::StrongFocus);
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    setMaxVisibleItems(8);
+    setItemDelegate(new RowHeightDelegate(this, this));
+}
+
+void ComboBox::setComboStyle(Style style)
+{
+    m_style = style;
+    setEditable(style == Style::DropDown);
+    if (isEditable())
+        setInsertPolicy(NoInsert);
+}
+
+QStringList ComboBox::items() const
+{
+    QStringList all;
+    for (int i = 0; i < count(); ++i)
+        all.append(itemText(i));
+    return all;
+}
+
+void ComboBox::setItems(const QStringList &items)
+{
+    clear();
+    addItems(items);
+    setCurrentIndex(m_itemIndex);
+}
+
+void ComboBox::setItemIndex(int index)
+{
+    m_itemIndex = index;
+    setCurrentIndex(index);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    m_text = text;
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(findText(text));
+}
+
+void ComboBox::loaded()
+{
+    // Filling the list selects its first item; the stored item (or none) wins.
+    setCurrentIndex(m_itemIndex);
+    if (m_itemIndex < 0 && !m_text.isEmpty())
+        setText(m_text);
+}
+
+} // namespace forms

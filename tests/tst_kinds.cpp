@@ -1,0 +1,387 @@
+// The control kinds on a fixture holding one of each, built through the real start-up path and
+// driven with real key and mouse events.
+
+#include "forms/control.h"
+#include "forms/controls/checkbox.h"
+#include "forms/controls/combobox.h"
+#include "forms/controls/dblookupcombo.h"
+#include "forms/controls/dbnavigator.h"
+#include "forms/controls/imagebutton.h"
+#include "forms/controls/label.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/radiogroup.h"
+#include "forms/controls/window.h"
+#include "forms/focuswalk.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+using namespace forms;
+
+namespace {
+
+/// The fixture window, started as the program starts its objects, shown and focused.
+class Fixture {
+public:
+    Fixture() : m_program(ShowState::Normal, {{QStringLiteral("TFKinds"), QStringLiteral(":/fixtures/kinds.form")}}) {}
+
+    bool started() const { return m_program.startResult == 0; }
+    Window *window() { return qobject_cast<Window *>(m_program.application().mainWindow()); }
+    const std::vector<testing::Box> &boxes() const { return m_program.presenter->boxes; }
+
+    void show()
+    {
+        m_program.application().showMainWindow();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name)
+    {
+        T *found = window()->findChild<T *>(name);
+        if (!found)
+            qWarning("no component %s", qPrintable(name));
+        return found;
+    }
+
+    /// The name of the control that owns the focus now (its inner widget may hold it).
+    QString focused() const
+    {
+        const Control *control = owningControl(QApplication::focusWidget());
+        return control ? control->widget()->objectName() : QString();
+    }
+
+    void focus(const QString &name)
+    {
+        find(name)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(focused(), name);
+    }
+
+    /// Keys go where a real key would go: to the focused widget.
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+private:
+    testing::StartedProgram m_program;
+};
+
+QString textOf(QWidget *widget)
+{
+    return widget->property("Text").toString();
+}
+
+} // namespace
+
+class TestKinds : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tabWalksTheFixture();
+    void accelerators_data();
+    void accelerators();
+    void plainInputsTakeTyping_data();
+    void plainInputsTakeTyping();
+    void dataBoundInputsChangeNothing_data();
+    void dataBoundInputsChangeNothing();
+    void maskEditShowsItsEmptyMaskAndLeavesSilently();
+    void lookupComboOpensNoList();
+    void comboBoxesPickItems();
+    void choicesExcludeEachOther();
+    void buttonsCarryNoCommand();
+    void navigatorButtonsShareTheWidthAndStayDisabled();
+    void disabledLabelBlendsTowardsItsContainer();
+    void paintsEveryPage();
+
+private:
+    std::unique_ptr<Fixture> m_fixture;
+};
+
+void TestKinds::init()
+{
+    m_fixture = std::make_unique<Fixture>();
+    QVERIFY(m_fixture->started());
+    m_fixture->show();
+}
+
+void TestKinds::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestKinds::tabWalksTheFixture()
+{
+    Fixture &f = *m_fixture;
+    QCOMPARE(f.focused(), QStringLiteral("PageControl1"));
+    // Disabled (BtConfirma), no tab stop (BtCancela, ENomeVend), non-windowed (flat buttons),
+    // inside a disabled container (PCabecalho) or a hidden one (PEscondido): all skipped. The panel
+    // PLinha is a stop itself, before its children.
+    const QStringList forward{
+        "BtOk", "BtFechar", "BtDividir", "EDocumento", "ENota", "EVendedor", "DBLFat", "CbTipoData",
+        "CBComissao", "EDataJuros", "EJuros", "EMulta", "Sit", "CSelecao", "CDescontadas", "BtLimpar",
+        "PLinha", "BCopiar", "DBLinha", "RMovimento", "RVencimento", "RPagamento", "EditOBS", "PageControl1"};
+    for (const QString &expected : forward) {
+        f.key(Qt::Key_Tab);
+        QVERIFY2(f.focused() == expected, qPrintable(QStringLiteral("Tab: expected %1, got %2").arg(expected, f.focused())));
+    }
+    for (const QString expected : {"EditOBS", "RPagamento"}) {
+        f.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(f.focused() == expected, qPrintable(QStringLiteral("Shift+Tab: expected %1, got %2").arg(expected, f.focused())));
+    }
+}
+
+void TestKinds::accelerators_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("clicked");   // the button that clicks, if any
+    QTest::addColumn<QString>("focus");     // where the focus ends
+    QTest::addColumn<QString>("startText"); // the text of the start control afterwards, if an edit
+
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("plain letter on a button") << "BtOk" << int(Qt::Key_L) << none << "BtLimpar" << "BtOk" << "";
+    QTest::newRow("Alt+letter on a button") << "BtOk" << int(Qt::Key_L) << alt << "BtLimpar" << "BtOk" << "";
+    QTest::newRow("plain letter in an edit types") << "ENota" << int(Qt::Key_L) << none << "" << "ENota" << "l";
+    QTest::newRow("Alt+letter in an edit clicks") << "ENota" << int(Qt::Key_L) << alt << "BtLimpar" << "ENota" << "";
+    QTest::newRow("flat button") << "BtOk" << int(Qt::Key_A) << none << "BtAbrir" << "BtOk" << "";
+    QTest::newRow("disabled button") << "BtOk" << int(Qt::Key_C) << alt << "" << "BtOk" << "";
+    QTest::newRow("button in a disabled container") << "BtOk" << int(Qt::Key_G) << alt << "" << "BtOk" << "";
+    QTest::newRow("button in a hidden container") << "BtOk" << int(Qt::Key_X) << alt << "" << "BtOk" << "";
+    QTest::newRow("radio item selects and focuses") << "ENota" << int(Qt::Key_Q) << alt << "" << "Sit" << "";
+    QTest::newRow("radio button checks and focuses") << "BtOk" << int(Qt::Key_M) << none << "" << "RMovimento" << "";
+    QTest::newRow("label moves the focus to its input") << "BtOk" << int(Qt::Key_D) << alt << "" << "EDocumento" << "";
+    QTest::newRow("no caption has the letter") << "BtOk" << int(Qt::Key_Z) << alt << "" << "BtOk" << "";
+}
+
+void TestKinds::accelerators()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, clicked);
+    QFETCH(QString, focus);
+    QFETCH(QString, startText);
+    Fixture &f = *m_fixture;
+    // "Documento" gets an accelerator here so that the label's focus link can be seen at work.
+    f.find<Label>(QStringLiteral("LDocumento"))->setText(QStringLiteral("&Documento"));
+
+    QStringList clicks;
+    for (QAbstractButton *button : f.window()->findChildren<QAbstractButton *>())
+        connect(button, &QAbstractButton::clicked, this, [&clicks, button] { clicks.append(button->objectName()); });
+    f.focus(start);
+    f.key(key, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicks.join(u','), clicked);
+    QCOMPARE(f.focused(), focus);
+    if (auto *edit = qobject_cast<QLineEdit *>(f.find(start)))
+        QCOMPARE(edit->text(), startText);
+    if (QTest::currentDataTag() == QByteArray("radio item selects and focuses"))
+        QCOMPARE(f.find<RadioGroup>(QStringLiteral("Sit"))->itemIndex(), 0);
+    if (QTest::currentDataTag() == QByteArray("radio button checks and focuses"))
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("RMovimento"))->isChecked());
+}
+
+void TestKinds::plainInputsTakeTyping_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upper-case") << "EDocumento" << "ab1c" << "AB1C";
+    QTest::newRow("plain") << "ENota" << "ab1c" << "ab1c";
+    QTest::newRow("maximum length 5") << "EVendedor" << "1234567" << "12345";
+    QTest::newRow("read-only") << "ENomeVend" << "xy" << "TODOS";
+    QTest::newRow("date mask takes digits only") << "EDataJuros" << "1a2" << "12/__/____";
+}
+
+void TestKinds::plainInputsTakeTyping()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Fixture &f = *m_fixture;
+    auto *edit = f.find<QLineEdit>(name);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    QCOMPARE(f.focused(), name);
+    edit->home(false);
+    f.type(typed);
+    QCOMPARE(edit->displayText(), shown);
+}
+
+void TestKinds::dataBoundInputsChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edit") << "DBLinha";
+    QTest::newRow("memo") << "EditOBS";
+    QTest::newRow("lookup combo") << "DBLFat";
+}
+
+void TestKinds::dataBoundInputsChangeNothing()
+{
+    QFETCH(QString, name);
+    Fixture &f = *m_fixture;
+    QWidget *input = f.find(name);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.focused(), name);
+    f.type(QStringLiteral("abc 12"));
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Backspace);
+    f.key(Qt::Key_Delete);
+    f.key(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(textOf(input), QString());
+    QCOMPARE(f.focused(), name);
+}
+
+void TestKinds::maskEditShowsItsEmptyMaskAndLeavesSilently()
+{
+    Fixture &f = *m_fixture;
+    auto *edit = f.find<QLineEdit>(QStringLiteral("EDataJuros"));
+    QCOMPARE(edit->displayText(), QStringLiteral("__/__/____"));
+    f.focus(QStringLiteral("EDataJuros"));
+    edit->home(false);
+    f.type(QStringLiteral("3"));
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focused(), QStringLiteral("EJuros"));
+    QCOMPARE(edit->displayText(), QStringLiteral("3_/__/____"));
+    QVERIFY(f.boxes().empty());
+}
+
+void TestKinds::lookupComboOpensNoList()
+{
+    Fixture &f = *m_fixture;
+    auto *combo = f.find<DbLookupCombo>(QStringLiteral("DBLFat"));
+    QTest::mouseClick(combo, Qt::LeftButton);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    f.key(Qt::Key_F4);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->dropDownWidth(), 300);
+    QCOMPARE(combo->keyField(), QStringLiteral("ID_CODIGO"));
+    QCOMPARE(combo->effectiveSkinSection(), QStringLiteral("COMBOBOX"));
+}
+
+void TestKinds::comboBoxesPickItems()
+{
+    Fixture &f = *m_fixture;
+    auto *tipo = f.find<ComboBox>(QStringLiteral("CbTipoData"));
+    auto *comissao = f.find<ComboBox>(QStringLiteral("CBComissao"));
+    QCOMPARE(tipo->currentIndex(), -1);
+    QCOMPARE(comissao->currentText(), QStringLiteral("Todas"));
+    f.focus(QStringLiteral("CbTipoData"));
+    f.key(Qt::Key_Down);
+    QCOMPARE(tipo->currentText(), QStringLiteral("Emissão"));
+    f.type(QStringLiteral("r"));  // a drop-down list takes no free text: the letter picks an item
+    QCOMPARE(tipo->currentText(), QStringLiteral("Recebimento"));
+    QVERIFY(!tipo->isEditable());
+}
+
+void TestKinds::choicesExcludeEachOther()
+{
+    Fixture &f = *m_fixture;
+    auto *group = f.find<RadioGroup>(QStringLiteral("Sit"));
+    QCOMPARE(group->itemIndex(), 1);
+    QRadioButton *todas = group->buttons()[2];
+    QTest::mouseClick(todas, Qt::LeftButton);
+    QTest::mouseClick(todas, Qt::LeftButton);
+    QCOMPARE(group->itemIndex(), 2);
+    QCOMPARE(f.focused(), QStringLiteral("Sit"));
+    f.key(Qt::Key_Tab, Qt::ShiftModifier);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), todas);  // the group's stop is its selected item
+
+    auto *movimento = f.find<QRadioButton>(QStringLiteral("RMovimento"));
+    auto *pagamento = f.find<QRadioButton>(QStringLiteral("RPagamento"));
+    QTest::mouseClick(movimento, Qt::LeftButton);
+    QTest::mouseClick(pagamento, Qt::LeftButton);
+    QVERIFY(!movimento->isChecked());
+    QVERIFY(pagamento->isChecked());
+
+    auto *check = f.find<CheckBox>(QStringLiteral("CDescontadas"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    f.key(Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+}
+
+void TestKinds::buttonsCarryNoCommand()
+{
+    Fixture &f = *m_fixture;
+    auto *fechar = f.find<ImageButton>(QStringLiteral("BtFechar"));
+    QSignalSpy clicked(fechar, &QAbstractButton::clicked);
+    QTest::mouseClick(fechar, Qt::LeftButton);
+    QCOMPARE(f.window()->modalResult(), 5);
+    f.key(Qt::Key_Space);
+    f.key(Qt::Key_Return);
+    QCOMPARE(clicked.count(), 3);
+    QVERIFY(f.window()->isVisible());
+
+    auto *confirma = f.find<ImageButton>(QStringLiteral("BtConfirma"));
+    QSignalSpy disabledClicks(confirma, &QAbstractButton::clicked);
+    QTest::mouseClick(confirma, Qt::LeftButton);
+    QCOMPARE(disabledClicks.count(), 0);
+
+    // A flat button clicks but never takes the focus.
+    auto *abrir = f.find<QAbstractButton>(QStringLiteral("BtAbrir"));
+    QSignalSpy flatClicks(abrir, &QAbstractButton::clicked);
+    QTest::mouseClick(abrir, Qt::LeftButton);
+    QCOMPARE(flatClicks.count(), 1);
+    QCOMPARE(f.focused(), QStringLiteral("BtFechar"));
+}
+
+void TestKinds::navigatorButtonsShareTheWidthAndStayDisabled()
+{
+    Fixture &f = *m_fixture;
+    auto *navigator = f.find<DbNavigator>(QStringLiteral("Nav"));
+    QStringList visible;
+    int right = 0;
+    for (QAbstractButton *button : navigator->buttons()) {
+        QVERIFY(!button->isEnabled());
+        if (button->isHidden())
+            continue;
+        visible.append(button->objectName());
+        QCOMPARE(button->x(), right);
+        QVERIFY(button->width() == 21);  // 84 pixels shared by four
+        right += button->width();
+    }
+    QCOMPARE(visible, QStringList({"First", "Prior", "Next", "Last"}));
+    QCOMPARE(right, navigator->width());
+}
+
+void TestKinds::disabledLabelBlendsTowardsItsContainer()
+{
+    Fixture &f = *m_fixture;
+    const auto *enabled = f.find<Label>(QStringLiteral("LNota"));
+    const auto *disabled = f.find<Label>(QStringLiteral("LNumNota"));
+    const QColor text = enabled->textColour();
+    const QColor back = disabled->parentWidget()->palette().color(QPalette::Window);
+    QCOMPARE(text, QColor(Qt::black));
+    QCOMPARE(disabled->textColour(), QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                                            (text.blue() + back.blue()) / 2));
+}
+
+void TestKinds::paintsEveryPage()
+{
+    // Each reachable page, painted as shown, goes to kinds-<page>.png beside the test for a look.
+    Fixture &f = *m_fixture;
+    auto *pages = f.find<PageControl>(QStringLiteral("PageControl1"));
+    for (TabSheet *page : pages->pages()) {
+        if (!page->tabVisible())
+            continue;
+        pages->setActivePage(page);
+        const QImage image = f.window()->grab().toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/kinds-") + page->objectName()
+                           + QStringLiteral(".png")));
+    }
+}
+
+QTEST_MAIN(TestKinds)
+#include "tst_kinds.moc"
