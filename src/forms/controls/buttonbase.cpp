@@ -31,16 +31,11 @@ void ButtonBase::setImageIndex(int index)
 void ButtonBase::setGlyph(const QString &path)
 {
     m_glyph = path;
-    m_glyphImage = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (!m_glyphImage.isNull()) {
-        const QRgb transparent = m_glyphImage.pixel(0, m_glyphImage.height() - 1);
-        for (int y = 0; y < m_glyphImage.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m_glyphImage.scanLine(y));
-            for (int x = 0; x < m_glyphImage.width(); ++x)
-                if (line[x] == transparent)
-                    line[x] = 0;
-        }
-    }
+    const QString suffix = path.section(u'.', -1).toLower();
+    const PictureFormat format = suffix == QLatin1String("png")   ? PictureFormat::Png
+                                 : suffix == QLatin1String("ico") ? PictureFormat::Icon
+                                                                  : PictureFormat::Bitmap;
+    m_glyphImage = decodePicture({path, format, path});
     update();
 }
 

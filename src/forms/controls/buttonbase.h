@@ -5,6 +5,7 @@
 
 #include "forms/control.h"
 #include "forms/imagelist.h"
+#include "forms/storedpicture.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -39,7 +40,8 @@ public:
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index);
     /// A picture of the button's own, as an embedded resource path (":/..."): NumGlyphs images side
-    /// by side (normal, then disabled); the colour of its bottom-left pixel is transparent.
+    /// by side (normal, then disabled). A bitmap (any name not ending in .png or .ico) takes the
+    /// colour of its bottom-left pixel as transparent.
     QString glyph() const { return m_glyph; }
     void setGlyph(const QString &path);
     int numGlyphs() const { return m_numGlyphs; }
