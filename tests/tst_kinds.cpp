@@ -4,6 +4,7 @@
 #include "forms/control.h"
 #include "forms/controls/checkbox.h"
 #include "forms/controls/combobox.h"
+#include "forms/controls/dateedit.h"
 #include "forms/controls/dblookupcombo.h"
 #include "forms/controls/dbnavigator.h"
 #include "forms/controls/imagebutton.h"
@@ -20,12 +21,21 @@ using namespace forms;
 
 namespace {
 
+/// Brazilian date settings and a fixed day, whatever the machine says.
+class FixedDates : public DateEnvironment {
+public:
+    QString shortDateFormat() const override { return QStringLiteral("dd/MM/yyyy"); }
+    QChar dateSeparator() const override { return u'/'; }
+    QDate today() const override { return QDate(2024, 5, 17); }
+};
+
 /// The fixture window, started as the program starts its objects, shown and focused.
 class Fixture {
 public:
     Fixture() : m_program(ShowState::Normal, {{QStringLiteral("TFKinds"), QStringLiteral(":/fixtures/kinds.form")}}) {}
 
     bool started() const { return m_program.startResult == 0; }
+    QString title() { return m_program.application().title(); }
     Window *window() { return qobject_cast<Window *>(m_program.application().mainWindow()); }
     const std::vector<testing::Box> &boxes() const { return m_program.presenter->boxes; }
 
@@ -90,6 +100,11 @@ private slots:
     void dataBoundInputsChangeNothing_data();
     void dataBoundInputsChangeNothing();
     void maskEditShowsItsEmptyMaskAndLeavesSilently();
+    void dateEditCompletesAndChecksOnLeaving_data();
+    void dateEditCompletesAndChecksOnLeaving();
+    void dateEditSteps_data();
+    void dateEditSteps();
+    void dateEditCalendar();
     void lookupComboOpensNoList();
     void comboBoxesPickItems();
     void choicesExcludeEachOther();
@@ -104,6 +119,7 @@ private:
 
 void TestKinds::init()
 {
+    DateEnvironment::replace(std::make_shared<FixedDates>());
     m_fixture = std::make_unique<Fixture>();
     QVERIFY(m_fixture->started());
     m_fixture->show();
@@ -112,6 +128,7 @@ void TestKinds::init()
 void TestKinds::cleanup()
 {
     m_fixture.reset();
+    DateEnvironment::replace(nullptr);
 }
 
 void TestKinds::tabWalksTheFixture()
@@ -122,14 +139,15 @@ void TestKinds::tabWalksTheFixture()
     // inside a disabled container (PCabecalho) or a hidden one (PEscondido): all skipped. The panel
     // PLinha is a stop itself, before its children.
     const QStringList forward{
-        "BtOk", "BtFechar", "BtDividir", "EDocumento", "ENota", "EVendedor", "DBLFat", "CbTipoData",
+        "BtOk", "BtFechar", "BtDividir", "EDocumento", "ENota", "EVendedor", "DBLFat", "EDataInicial", "CbTipoData",
         "CBComissao", "EDataJuros", "EJuros", "EMulta", "Sit", "CSelecao", "CDescontadas", "BtLimpar",
-        "PLinha", "BCopiar", "DBLinha", "RMovimento", "RVencimento", "RPagamento", "EditOBS", "PageControl1"};
+        "PLinha", "BCopiar", "DBLinha", "EDT_RECEB", "RMovimento", "RVencimento", "RPagamento", "EditOBS",
+        "EDataFinal", "PageControl1"};
     for (const QString &expected : forward) {
         f.key(Qt::Key_Tab);
         QVERIFY2(f.focused() == expected, qPrintable(QStringLiteral("Tab: expected %1, got %2").arg(expected, f.focused())));
     }
-    for (const QString expected : {"EditOBS", "RPagamento"}) {
+    for (const QString expected : {"EDataFinal", "EditOBS"}) {
         f.key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY2(f.focused() == expected, qPrintable(QStringLiteral("Shift+Tab: expected %1, got %2").arg(expected, f.focused())));
     }
@@ -220,6 +238,7 @@ void TestKinds::dataBoundInputsChangeNothing_data()
     QTest::newRow("edit") << "DBLinha";
     QTest::newRow("memo") << "EditOBS";
     QTest::newRow("lookup combo") << "DBLFat";
+    QTest::newRow("date edit") << "EDT_RECEB";
 }
 
 void TestKinds::dataBoundInputsChangeNothing()
@@ -227,6 +246,7 @@ void TestKinds::dataBoundInputsChangeNothing()
     QFETCH(QString, name);
     Fixture &f = *m_fixture;
     QWidget *input = f.find(name);
+    const QString before = textOf(input);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.focused(), name);
@@ -236,8 +256,11 @@ void TestKinds::dataBoundInputsChangeNothing()
     f.key(Qt::Key_Backspace);
     f.key(Qt::Key_Delete);
     f.key(Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(textOf(input), QString());
+    f.key(Qt::Key_Up);
+    f.key(Qt::Key_T);
+    QCOMPARE(textOf(input), before);
     QCOMPARE(f.focused(), name);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestKinds::maskEditShowsItsEmptyMaskAndLeavesSilently()
@@ -252,6 +275,117 @@ void TestKinds::maskEditShowsItsEmptyMaskAndLeavesSilently()
     QCOMPARE(f.focused(), QStringLiteral("EJuros"));
     QCOMPARE(edit->displayText(), QStringLiteral("3_/__/____"));
     QVERIFY(f.boxes().empty());
+}
+
+void TestKinds::dateEditCompletesAndChecksOnLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("day and month: this year") << "1508" << "15/08/2024" << false;
+    QTest::newRow("two year digits") << "150831" << "15/08/2031" << false;
+    QTest::newRow("one day digit") << "3" << "3 /  /2024" << true;
+    QTest::newRow("31 of a 30-day month") << "3104" << "31/04/2024" << true;
+    QTest::newRow("31 February, full year") << "31022024" << "31/02/2024" << true;
+    QTest::newRow("nothing typed") << "" << "  /  /    " << false;
+}
+
+void TestKinds::dateEditCompletesAndChecksOnLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, invalid);
+    Fixture &f = *m_fixture;
+    auto *edit = f.find<DateEdit>(QStringLiteral("EDataInicial"));
+    QCOMPARE(edit->displayText(), QStringLiteral("  /  /    "));
+    f.focus(QStringLiteral("EDataInicial"));
+    edit->home(false);
+    f.type(typed);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(edit->displayText(), shown);
+    QCOMPARE(f.focused(), invalid ? QStringLiteral("EDataInicial") : QStringLiteral("CbTipoData"));
+    QCOMPARE(f.boxes().size(), size_t(invalid ? 1 : 0));
+    if (invalid) {
+        QCOMPARE(f.boxes().front().title, f.title());
+        QCOMPARE(f.boxes().front().text, QStringLiteral("Invalid date."));
+        // Still invalid: leaving again raises again; with a mouse click just the same.
+        QTest::mouseClick(f.find(QStringLiteral("ENota")), Qt::LeftButton);
+        QCOMPARE(f.focused(), QStringLiteral("EDataInicial"));
+        QCOMPARE(f.boxes().size(), size_t(2));
+    }
+}
+
+void TestKinds::dateEditSteps_data()
+{
+    QTest::addColumn<QDate>("start");  // invalid: empty
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("selected");
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Up in the month") << QDate(2000, 1, 1) << 3 << int(Qt::Key_Up) << none << "01/02/2000" << "02";
+    QTest::newRow("Up after the day") << QDate(2000, 1, 31) << 2 << int(Qt::Key_Up) << none << "01/02/2000" << "01";
+    QTest::newRow("month cut to February") << QDate(2024, 1, 31) << 4 << int(Qt::Key_Up) << none << "29/02/2024" << "02";
+    QTest::newRow("29 February, next year") << QDate(2024, 2, 29) << 8 << int(Qt::Key_Up) << none << "28/02/2025" << "2025";
+    QTest::newRow("pad plus") << QDate(2000, 1, 1) << 0 << int(Qt::Key_Plus) << keypad << "02/01/2000" << "02";
+    QTest::newRow("pad minus") << QDate(2000, 1, 1) << 0 << int(Qt::Key_Minus) << keypad << "31/12/1999" << "31";
+    QTest::newRow("Down in the year") << QDate(2000, 1, 1) << 10 << int(Qt::Key_Down) << none << "01/01/1999" << "1999";
+    QTest::newRow("empty, Up: tomorrow") << QDate() << 0 << int(Qt::Key_Up) << none << "18/05/2024" << "18";
+    QTest::newRow("empty, pad minus: yesterday") << QDate() << 0 << int(Qt::Key_Minus) << keypad << "16/05/2024" << "16";
+    QTest::newRow("T: today") << QDate(2000, 1, 1) << 0 << int(Qt::Key_T) << none << "17/05/2024" << "";
+    QTest::newRow("Shift+T: today") << QDate() << 0 << int(Qt::Key_T) << int(Qt::ShiftModifier) << "17/05/2024" << "";
+    QTest::newRow("typed plus not inserted") << QDate(2000, 1, 1) << 0 << int(Qt::Key_Plus) << none << "01/01/2000" << "";
+    QTest::newRow("typed minus not inserted") << QDate() << 0 << int(Qt::Key_Minus) << none << "  /  /    " << "";
+}
+
+void TestKinds::dateEditSteps()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(QString, selected);
+    Fixture &f = *m_fixture;
+    auto *edit = f.find<DateEdit>(QStringLiteral("EDataInicial"));
+    edit->setDate(start);
+    f.focus(QStringLiteral("EDataInicial"));
+    edit->setCursorPosition(caret);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->displayText(), shown);
+    QCOMPARE(edit->selectedText(), selected);
+}
+
+void TestKinds::dateEditCalendar()
+{
+    Fixture &f = *m_fixture;
+    auto *edit = f.find<DateEdit>(QStringLiteral("EDataFinal"));
+    QCOMPARE(edit->date(), QDate(2000, 1, 1));
+    f.focus(QStringLiteral("EDataFinal"));
+
+    // The wheel steps the part under the caret, forward raising it.
+    edit->setCursorPosition(0);
+    QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(edit, &wheel);
+    QCOMPARE(edit->displayText(), QStringLiteral("02/01/2000"));
+
+    QTest::mouseClick(edit->dropDownButton(), Qt::LeftButton);
+    QWidget *calendar = edit->calendarPopup();
+    QVERIFY(calendar && calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // a week later, within the calendar
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(edit->date(), QDate(2000, 1, 9));
+    QCOMPARE(f.focused(), QStringLiteral("EDataFinal"));
+    QVERIFY(f.boxes().empty());
+
+    auto *bound = f.find<DateEdit>(QStringLiteral("EDT_RECEB"));
+    QTest::mouseClick(bound->dropDownButton(), Qt::LeftButton);
+    QVERIFY(!bound->calendarPopup());
+    QCOMPARE(bound->displayText(), QStringLiteral("  /  /    "));
 }
 
 void TestKinds::lookupComboOpensNoList()

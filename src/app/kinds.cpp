@@ -5,6 +5,8 @@
 #include "forms/controls/checkbox.h"
 #include "forms/controls/combobox.h"
 #include "forms/controls/datamodule.h"
+#include "forms/controls/dateedit.h"
+#include "forms/controls/dbdateedit.h"
 #include "forms/controls/dbedit.h"
 #include "forms/controls/dblookupcombo.h"
 #include "forms/controls/dbmemo.h"
@@ -45,6 +47,8 @@ forms::KindRegistry buildRegistry()
     kinds.add<Shape, QWidget>(QStringLiteral("Shape"));
     kinds.add<Edit, QWidget>(QStringLiteral("Edit"));
     kinds.add<MaskEdit, QWidget>(QStringLiteral("MaskEdit"));
+    kinds.add<DateEdit, QWidget>(QStringLiteral("DateEdit"));
+    kinds.add<DbDateEdit, QWidget>(QStringLiteral("DbDateEdit"));
     kinds.add<ComboBox, QWidget>(QStringLiteral("ComboBox"));
     kinds.add<CheckBox, QWidget>(QStringLiteral("CheckBox"));
     kinds.add<RadioGroup, QWidget>(QStringLiteral("RadioGroup"));

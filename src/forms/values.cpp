@@ -182,6 +182,17 @@ std::optional<QVariant> toVariant(const Value &value, const QMetaProperty &prope
         const auto v = toFont(value, error);
         return v ? std::optional<QVariant>(*v) : std::nullopt;
     }
+    case QMetaType::QDate: {
+        const auto v = toText(value, error);
+        if (!v)
+            return std::nullopt;
+        const QDate date = QDate::fromString(*v, Qt::ISODate);
+        if (!date.isValid()) {
+            *error = QStringLiteral("expected a date as \"yyyy-mm-dd\", found \"%1\"").arg(*v);
+            return std::nullopt;
+        }
+        return QVariant(date);
+    }
     case QMetaType::QStringList: {
         const auto v = toTextList(value, error);
         return v ? std::optional<QVariant>(*v) : std::nullopt;

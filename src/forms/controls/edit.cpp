@@ -28,6 +28,14 @@ Edit::Edit(QWidget *parent) : QLineEdit(parent), m_caseValidator(new CaseValidat
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QString Edit::storedText() const
+{
+    if (inputMask().isEmpty())
+        return text();
+    // inputMask() ends with ";" and the blank character.
+    return displayText().replace(inputMask().back(), u' ');
+}
+
 void Edit::setCharCase(CharCase charCase)
 {
     m_charCase = charCase;

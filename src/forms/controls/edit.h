@@ -12,7 +12,7 @@ namespace forms {
 
 class Edit : public QLineEdit, public Control {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(QString Text READ storedText WRITE setText)
     Q_PROPERTY(CharCase CharCase READ charCase WRITE setCharCase)
     Q_PROPERTY(int MaxLength READ maxLengthSetting WRITE setMaxLengthSetting)
     Q_PROPERTY(bool ReadOnly READ readOnlySetting WRITE setReadOnlySetting)
@@ -23,6 +23,9 @@ public:
 
     explicit Edit(QWidget *parent = nullptr);
 
+    /// The text as a definition stores it: under an input mask with its literals, and with a space in
+    /// every blank position ("  /  /    ").
+    QString storedText() const;
     CharCase charCase() const { return m_charCase; }
     /// Applies to typed and pasted text as well as to text set later.
     void setCharCase(CharCase charCase);
