@@ -91,6 +91,7 @@ private slots:
     void keepsStoredAlpha();
     void bitmapKeyColourIsTransparentEverywhere_data();
     void bitmapKeyColourIsTransparentEverywhere();
+    void decodesOnFirstRequest();
     void indexOutOfRangeGivesEmptyImage_data();
     void indexOutOfRangeGivesEmptyImage();
     void cacheIsRebuiltOnlyForAnotherSize();
@@ -252,6 +253,18 @@ void TestIcons::bitmapKeyColourIsTransparentEverywhere()
                 QVERIFY2(result == (source | 0xFF000000u), where);
         }
     }
+}
+
+void TestIcons::decodesOnFirstRequest()
+{
+    QImage before(4, 4, QImage::Format_RGB32);
+    before.fill(Qt::white);
+    BitmapFixture fixture(before);
+    QImage after(4, 4, QImage::Format_RGB32);
+    after.fill(Qt::blue);
+    after.setPixel(0, 3, qRgb(255, 255, 255));
+    QVERIFY(after.save(fixture.folder.filePath(QStringLiteral("fixture.bmp")), "BMP"));
+    QCOMPARE(fixture.list.image(0).pixel(2, 2), QColor(Qt::blue).rgba());
 }
 
 void TestIcons::indexOutOfRangeGivesEmptyImage_data()
