@@ -1,8 +1,9 @@
-// Links from the window's components to the icon list: they wait while the window is read, are
+// Links from the buttons of a window to the icon list: they wait while the window is read, are
 // completed when the icon module has been read, before anything is shown, and are let go of
 // without harm when the module is destroyed first at shutdown.
 
 #include "app/kinds.h"
+#include "forms/controls/buttonbase.h"
 #include "forms/imagelist.h"
 #include "forms/reader.h"
 #include "support/testsupport.h"
@@ -17,66 +18,45 @@ constexpr int kWindowIconLinks = 0;
 
 const QString kIconList = QStringLiteral("FDMParametro.ILGlyph");
 
-/// Stands in for an image button: it links to an image list and paints its item.
-class IconHolder : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(forms::ImageList *Images READ images WRITE setImages)
-    Q_PROPERTY(int ImageIndex MEMBER m_index)
-
+/// Counts the paints of a button that happen while it has no icon list.
+class PaintWatcher : public QObject {
 public:
-    explicit IconHolder(QWidget *parent) : QWidget(parent) { setGeometry(0, 0, 24, 24); }
-
-    forms::ImageList *images() const { return m_images; }
-    void setImages(forms::ImageList *images)
-    {
-        m_images = images;
-        update();
-    }
-
     int paints = 0;
-    int paintsWithoutIcon = 0;
+    int paintsWithoutIcons = 0;
 
-protected:
-    void paintEvent(QPaintEvent *) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        ++paints;
-        if (!m_images) {
-            ++paintsWithoutIcon;
-            return;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            paintsWithoutIcons += static_cast<forms::ButtonBase *>(watched)->images() == nullptr;
         }
-        QPainter painter(this);
-        m_images->draw(painter, {0, 0}, m_index);
+        return false;
     }
-
-private:
-    QPointer<forms::ImageList> m_images;
-    int m_index = -1;
 };
 
-/// The program's objects created as start-up does, with the holders' window in place of the
+/// The program's objects created as start-up does, with a small window of buttons in place of the
 /// receivables window.
-struct HolderProgram {
+struct ButtonProgram {
     std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
     forms::Application application{QStringLiteral("/opt/contas/ContasReceber"), presenter,
                                    std::make_shared<testing::FixedShowState>(forms::ShowState::Normal)};
-    forms::KindRegistry kinds = app::standardKinds();
-    QList<IconHolder *> holders;
-
-    HolderProgram() { kinds.add<IconHolder, QWidget>(QStringLiteral("IconHolder")); }
+    QList<forms::ButtonBase *> buttons;
 
     QObject *create(const QString &className, const QString &path)
     {
         QString error;
-        QObject *object = application.createTopLevel(className, path, kinds, &error);
+        QObject *object = application.createTopLevel(className, path, app::standardKinds(), &error);
         if (!object)
             qWarning() << error;
         return object;
     }
     QObject *createWindow()
     {
-        QObject *window = create(QStringLiteral("THolders"), QStringLiteral(":/fixtures/iconholders.form"));
-        if (window)
-            holders = window->findChildren<IconHolder *>();
+        QObject *window = create(QStringLiteral("TButtons"), QStringLiteral(":/fixtures/iconbuttons.form"));
+        if (!window)
+            return nullptr;
+        for (const char *name : {"Button1", "Button2", "Button3"})
+            buttons.append(window->findChild<forms::ButtonBase *>(QLatin1String(name)));
         return window;
     }
     QObject *createForm1() { return create(QStringLiteral("TForm1"), QStringLiteral(":/app/form1.form")); }
@@ -103,7 +83,7 @@ class TestIconLinks : public QObject {
     Q_OBJECT
 private slots:
     void linksWaitUntilTheModuleIsRead();
-    void noHolderIsShownWithoutItsIcon();
+    void noButtonIsShownWithoutItsIcon();
     void shutdownLetsGoOfTheDestroyedList();
     void receivablesWindowLinks();
     void iconFontIsRegisteredWhileTheProgramRuns();
@@ -111,60 +91,65 @@ private slots:
 
 void TestIconLinks::linksWaitUntilTheModuleIsRead()
 {
-    HolderProgram program;
+    ButtonProgram program;
     QVERIFY(program.createWindow());
-    QCOMPARE(program.holders.size(), 3);
+    QCOMPARE(program.buttons.size(), 3);
     const std::vector<forms::WaitingReference> records = program.application.waitingReferences().records();
     QCOMPARE(records.size(), size_t(3));
     const QStringList objectNames{QStringLiteral("FDMParametro"), QStringLiteral("fdmparametro"), QStringLiteral("FDMPARAMETRO")};
     for (size_t i = 0; i < records.size(); ++i) {
-        QCOMPARE(records[i].holder.data(), program.holders[int(i)]);
+        QCOMPARE(records[i].holder.data(), program.buttons[int(i)]);
         QCOMPARE(records[i].property, QByteArray("Images"));
         QCOMPARE(records[i].objectName, objectNames[int(i)]);
         QCOMPARE(records[i].componentPath.toLower(), QStringLiteral("ilglyph"));
-        QVERIFY(!program.holders[int(i)]->images());
+        QVERIFY(!program.buttons[int(i)]->images());
     }
 
     QVERIFY(program.createForm1());
     QCOMPARE(program.application.waitingReferences().count(), 3);
-    QVERIFY(!program.holders[0]->images());
+    QVERIFY(!program.buttons[0]->images());
 
     QVERIFY(program.createModule());
     QCOMPARE(program.application.waitingReferences().count(), 0);
     QVERIFY(program.iconList());
-    for (IconHolder *holder : std::as_const(program.holders))
-        QCOMPARE(holder->images(), program.iconList());
+    for (forms::ButtonBase *button : std::as_const(program.buttons))
+        QCOMPARE(button->images(), program.iconList());
 }
 
-void TestIconLinks::noHolderIsShownWithoutItsIcon()
+void TestIconLinks::noButtonIsShownWithoutItsIcon()
 {
-    HolderProgram program;
-    QVERIFY(program.createWindow() && program.createForm1() && program.createModule());
+    ButtonProgram program;
+    PaintWatcher watcher;
+    QVERIFY(program.createWindow());
+    for (forms::ButtonBase *button : std::as_const(program.buttons))
+        button->installEventFilter(&watcher);
+    QVERIFY(program.createForm1() && program.createModule());
     program.application.showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(program.application.mainWindow()));
-    for (IconHolder *holder : std::as_const(program.holders)) {
-        QTRY_VERIFY(holder->paints > 0);
-        QCOMPARE(holder->paintsWithoutIcon, 0);
+    QTRY_VERIFY(watcher.paints >= program.buttons.size());
+    QCOMPARE(watcher.paintsWithoutIcons, 0);
+    for (forms::ButtonBase *button : std::as_const(program.buttons)) {
+        const QPixmap icon = button->currentIcon();
+        QCOMPARE(icon.size(), QSize(24, 24));
+        QCOMPARE(icon.toImage(), program.buttons[0]->images()->image(button->imageIndex()).convertToFormat(icon.toImage().format()));
     }
-    QImage plain(program.holders[1]->size(), QImage::Format_RGB32);
-    plain.fill(program.holders[1]->palette().window().color());
-    QVERIFY(program.holders[1]->grab().toImage().convertToFormat(QImage::Format_RGB32) != plain);
 }
 
 void TestIconLinks::shutdownLetsGoOfTheDestroyedList()
 {
-    HolderProgram program;
+    ButtonProgram program;
     QVERIFY(program.createWindow());
     QObject *form1 = program.createForm1();
     QVERIFY(form1 && program.createModule());
     QPointer<QObject> module = program.application.findTopLevel(QStringLiteral("FDMParametro"));
-    // Form1 goes after the module and before the window: the holders are alive and their list is gone.
+    // Form1 goes after the module and before the window: the buttons are alive and their list is gone.
     bool checked = false;
     connect(form1, &QObject::destroyed, this, [&] {
         QVERIFY(!module);
-        for (IconHolder *holder : std::as_const(program.holders)) {
-            QVERIFY(!holder->images());
-            holder->grab();
+        for (forms::ButtonBase *button : std::as_const(program.buttons)) {
+            QVERIFY(!button->images());
+            QVERIFY(button->currentIcon().isNull());
+            button->grab();
         }
         checked = true;
     });
