@@ -5,6 +5,7 @@
 #include "forms/controls/checkbox.h"
 #include "forms/controls/combobox.h"
 #include "forms/controls/dateedit.h"
+#include "forms/controls/dbgrid.h"
 #include "forms/controls/dblookupcombo.h"
 #include "forms/controls/dbnavigator.h"
 #include "forms/controls/imagebutton.h"
@@ -12,7 +13,10 @@
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/radiogroup.h"
 #include "forms/controls/window.h"
+#include "app/kinds.h"
+#include "forms/builder.h"
 #include "forms/focuswalk.h"
+#include "forms/reader.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -110,6 +114,13 @@ private slots:
     void choicesExcludeEachOther();
     void buttonsCarryNoCommand();
     void navigatorButtonsShareTheWidthAndStayDisabled();
+    void gridShowsTitlesOverOneEmptyRow();
+    void gridKeys_data();
+    void gridKeys();
+    void gridEditorRefusesTyping();
+    void gridColumnsResizeAndMoveByTheirTitles();
+    void gridColumnMistakesAreLoadErrors_data();
+    void gridColumnMistakesAreLoadErrors();
     void disabledLabelBlendsTowardsItsContainer();
     void paintsEveryPage();
 
@@ -487,6 +498,171 @@ void TestKinds::navigatorButtonsShareTheWidthAndStayDisabled()
     }
     QCOMPARE(visible, QStringList({"First", "Prior", "Next", "Last"}));
     QCOMPARE(right, navigator->width());
+}
+
+void TestKinds::gridShowsTitlesOverOneEmptyRow()
+{
+    Fixture &f = *m_fixture;
+    f.find<PageControl>(QStringLiteral("PageControl1"))->setActivePage(f.find<TabSheet>(QStringLiteral("PagGrade")));
+    auto *grid = f.find<DbGrid>(QStringLiteral("DBGrid1"));
+    QStringList titles;
+    QList<int> widths;
+    for (const QVariant &column : grid->displayColumns()) {
+        const QVariantMap map = column.toMap();
+        titles.append(map.value(QStringLiteral("title")).toString() + (map.value(QStringLiteral("visible")).toBool() ? "" : " (hidden)"));
+        widths.append(map.value(QStringLiteral("width")).toInt());
+    }
+    QCOMPARE(titles, QStringList({"Sel.", "Documento", "Data Venc.", "Data Pagamento", "Valor Duplic.",
+                                  "Cliente Vinculado (hidden)", "tipo", "Aberto com Juros e Multa",
+                                  "Forma de Pagamento", "Nosso Número", "Linha Digitável"}));
+    QCOMPARE(widths, QList<int>({21, 63, 84, 64, 80, 64, 64, 132, 146, 139, 177}));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->verticalHeader()->width(), DbGrid::kIndicatorWidth);
+    QVERIFY(grid->horizontalScrollBar()->maximum() > 0);  // wider than the grid: it scrolls
+    // The hidden column takes no space: "tipo" follows "Valor Duplic." directly.
+    const QHeaderView *header = grid->horizontalHeader();
+    QCOMPARE(header->sectionViewportPosition(6), header->sectionViewportPosition(4) + header->sectionSize(4));
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+             int(Qt::AlignLeft));
+}
+
+void TestKinds::gridKeys_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("editorOpens");
+    QTest::addColumn<QString>("clicked");
+    const int none = Qt::NoModifier;
+    for (const char *grid : {"DBGrid1", "GLanca"}) {
+        const QByteArray name(grid);
+        QTest::newRow(name + " Tab") << grid << int(Qt::Key_Tab) << none << false << "";
+        QTest::newRow(name + " Shift+Tab") << grid << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << "";
+        QTest::newRow(name + " Ctrl+Tab") << grid << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false << "";
+        QTest::newRow(name + " Ctrl+Shift+Tab") << grid << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                                << false << "";
+        QTest::newRow(name + " Right") << grid << int(Qt::Key_Right) << none << false << "";
+        QTest::newRow(name + " Page Down") << grid << int(Qt::Key_PageDown) << none << false << "";
+        QTest::newRow(name + " Alt+V") << grid << int(Qt::Key_V) << int(Qt::AltModifier) << false << "BtVoltar";
+    }
+    QTest::newRow("without editing: Enter does nothing") << "DBGrid1" << int(Qt::Key_Return) << none << false << "";
+    QTest::newRow("with editing: Enter opens the editor") << "GLanca" << int(Qt::Key_Return) << none << true << "";
+    QTest::newRow("without editing: a letter is an accelerator") << "DBGrid1" << int(Qt::Key_V) << none << false << "BtVoltar";
+    QTest::newRow("with editing: a letter is not") << "GLanca" << int(Qt::Key_V) << none << false << "";
+}
+
+void TestKinds::gridKeys()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, editorOpens);
+    QFETCH(QString, clicked);
+    Fixture &f = *m_fixture;
+    auto *pages = f.find<PageControl>(QStringLiteral("PageControl1"));
+    pages->setActivePage(f.find<TabSheet>(QStringLiteral("PagGrade")));
+    auto *view = f.find<DbGrid>(grid);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+    QCOMPARE(f.focused(), grid);
+    const QModelIndex current = view->currentIndex();
+    const int scrolled = view->horizontalScrollBar()->value();
+    QSignalSpy clicks(f.find<QAbstractButton>(QStringLiteral("BtVoltar")), &QAbstractButton::clicked);
+
+    f.key(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), clicked.isEmpty() ? 0 : 1);
+    QCOMPARE(f.focused(), grid);
+    QCOMPARE(pages->activePage()->objectName(), QStringLiteral("PagGrade"));
+    QCOMPARE(view->currentIndex(), current);
+    QCOMPARE(view->horizontalScrollBar()->value(), scrolled);
+    QCOMPARE(view->editorOpen(), editorOpens);
+
+    // The mouse takes the focus out.
+    QTest::mouseClick(f.find(QStringLiteral("EFiltro")), Qt::LeftButton);
+    QCOMPARE(f.focused(), QStringLiteral("EFiltro"));
+}
+
+void TestKinds::gridEditorRefusesTyping()
+{
+    Fixture &f = *m_fixture;
+    f.find<PageControl>(QStringLiteral("PageControl1"))->setActivePage(f.find<TabSheet>(QStringLiteral("PagGrade")));
+    auto *grid = f.find<DbGrid>(QStringLiteral("GLanca"));
+    QSignalSpy refused(grid, &DbGrid::inputRefused);
+    f.focus(QStringLiteral("GLanca"));
+    f.key(Qt::Key_Return);
+    QVERIFY(grid->editorOpen());
+    QCOMPARE(QApplication::focusWidget(), grid->editor());
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    f.type(QStringLiteral("a1 "));
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(refused.count(), 3);
+    QCOMPARE(grid->editor()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), grid->editor());
+    f.key(Qt::Key_Return);
+    QVERIFY(!grid->editorOpen());
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+void TestKinds::gridColumnsResizeAndMoveByTheirTitles()
+{
+    Fixture &f = *m_fixture;
+    f.find<PageControl>(QStringLiteral("PageControl1"))->setActivePage(f.find<TabSheet>(QStringLiteral("PagGrade")));
+    auto *grid = f.find<DbGrid>(QStringLiteral("DBGrid1"));
+    QHeaderView *header = grid->horizontalHeader();
+    QWidget *titles = header->viewport();
+    auto titleOrder = [grid] {
+        QStringList fields;
+        for (const QVariant &column : grid->displayColumns())
+            fields.append(column.toMap().value(QStringLiteral("field")).toString());
+        return fields.mid(0, 3);
+    };
+    const int y = header->height() / 2;
+
+    // Drag "Sel." to the right of "Documento".
+    const int selCentre = header->sectionViewportPosition(0) + header->sectionSize(0) / 2;
+    const int documentoEnd = header->sectionViewportPosition(1) + header->sectionSize(1) - 3;
+    QTest::mousePress(titles, Qt::LeftButton, {}, QPoint(selCentre, y));
+    QTest::mouseMove(titles, QPoint(selCentre + 10, y));
+    QTest::mouseMove(titles, QPoint(documentoEnd, y));
+    QTest::mouseRelease(titles, Qt::LeftButton, {}, QPoint(documentoEnd, y));
+    QCOMPARE(titleOrder(), QStringList({"Num_Nota", "SEL", "DT_Venc"}));
+
+    // Drag the border after "Data Venc." 20 pixels to the right.
+    const int border = header->sectionViewportPosition(2) + header->sectionSize(2) - 1;
+    QTest::mousePress(titles, Qt::LeftButton, {}, QPoint(border, y));
+    QTest::mouseMove(titles, QPoint(border + 10, y));
+    QTest::mouseMove(titles, QPoint(border + 20, y));
+    QTest::mouseRelease(titles, Qt::LeftButton, {}, QPoint(border + 20, y));
+    QCOMPARE(grid->displayColumns()[2].toMap().value(QStringLiteral("width")).toInt(), 84 + 20);
+}
+
+void TestKinds::gridColumnMistakesAreLoadErrors_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("misspelled setting") << "FieldName = \"A\" Widht = 3" << "item 0: Widht: an item has no such setting";
+    QTest::newRow("no field") << "Title = \"A\"" << "item 0: FieldName: missing";
+    QTest::newRow("alignment") << "FieldName = \"A\" Alignment = Middle" << "expected LeftJustify, RightJustify or Center";
+    QTest::newRow("width") << "FieldName = \"A\" Width = \"wide\"" << "item 0: Width: expected an integer";
+    QTest::newRow("font") << "FieldName = \"A\" Font = \"Arial\", 9, Heavy" << "unknown font style Heavy";
+}
+
+void TestKinds::gridColumnMistakesAreLoadErrors()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, problem);
+    forms::DefinitionReader reader;
+    const auto node = reader.readText(QStringLiteral("object W: Window\n  object G: DbGrid\n    Columns = < item %1 end >\n  end\nend")
+                                          .arg(column),
+                                      QStringLiteral("grid.form"));
+    QVERIFY(node);
+    forms::WaitingReferences waiting;
+    forms::Builder builder(app::standardKinds(), waiting);
+    Window window;
+    QVERIFY(!builder.build(*node, &window));
+    const QString error = builder.errors().front().toString();
+    QVERIFY2(error.contains(problem), qPrintable(error));
+    QVERIFY2(error.startsWith(QLatin1String("grid.form:3:")), qPrintable(error));
 }
 
 void TestKinds::disabledLabelBlendsTowardsItsContainer()

@@ -7,6 +7,7 @@
 #include "forms/controls/datamodule.h"
 #include "forms/controls/dateedit.h"
 #include "forms/controls/dbdateedit.h"
+#include "forms/controls/dbgrid.h"
 #include "forms/controls/dbedit.h"
 #include "forms/controls/dblookupcombo.h"
 #include "forms/controls/dbmemo.h"
@@ -59,6 +60,7 @@ forms::KindRegistry buildRegistry()
     kinds.add<DbMemo, QWidget>(QStringLiteral("DbMemo"));
     kinds.add<DbLookupCombo, QWidget>(QStringLiteral("DbLookupCombo"));
     kinds.add<DbNavigator, QWidget>(QStringLiteral("DbNavigator"));
+    kinds.add<DbGrid, QWidget>(QStringLiteral("DbGrid"));
     return kinds;
 }
 

@@ -1,5 +1,8 @@
 #include "forms/itemsettings.h"
 
+#include "forms/control.h"
+#include "forms/values.h"
+
 namespace forms {
 
 ItemSettings::ItemSettings(const QVariant &item, int index, QStringList &problems)
@@ -35,6 +38,66 @@ int ItemSettings::choice(const QString &name, const QStringList &choices)
         problem(name, QStringLiteral("expected %1 or %2, found %3")
                           .arg(choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")), choices.back(), word));
     return position;
+}
+
+int ItemSettings::integer(const QString &name, int otherwise)
+{
+    const QVariant stored = value(name);
+    if (!stored.isValid())
+        return otherwise;
+    if (stored.typeId() != QMetaType::LongLong || stored.toLongLong() < INT_MIN || stored.toLongLong() > INT_MAX) {
+        problem(name, QStringLiteral("expected an integer"));
+        return otherwise;
+    }
+    return stored.toInt();
+}
+
+bool ItemSettings::boolean(const QString &name, bool otherwise)
+{
+    const QVariant stored = value(name);
+    if (!stored.isValid())
+        return otherwise;
+    if (stored.typeId() != QMetaType::Bool) {
+        problem(name, QStringLiteral("expected true or false"));
+        return otherwise;
+    }
+    return stored.toBool();
+}
+
+QColor ItemSettings::colour(const QString &name)
+{
+    const QVariant stored = value(name);
+    if (!stored.isValid())
+        return {};
+    const QColor colour = stored.typeId() == QMetaType::QColor    ? stored.value<QColor>()
+                          : stored.typeId() == QMetaType::QString ? systemColour(stored.toString())
+                                                                  : QColor();
+    if (!colour.isValid())
+        problem(name, QStringLiteral("expected a colour"));
+    return colour;
+}
+
+std::optional<QFont> ItemSettings::font(const QString &name)
+{
+    const QVariant stored = value(name);
+    if (!stored.isValid())
+        return std::nullopt;
+    const QVariantList parts = stored.toList();
+    const bool shaped = stored.typeId() == QMetaType::QVariantList && parts.size() >= 2
+                        && parts[0].typeId() == QMetaType::QString
+                        && (parts[1].typeId() == QMetaType::LongLong || parts[1].typeId() == QMetaType::Double);
+    if (!shaped) {
+        problem(name, QStringLiteral("expected a font: \"Family\", points[, Bold][, Italic][, Underline]"));
+        return std::nullopt;
+    }
+    QStringList styles;
+    for (qsizetype i = 2; i < parts.size(); ++i)
+        styles.append(parts[i].toString());
+    QString error;
+    const std::optional<QFont> font = makeFont(parts[0].toString(), parts[1].toDouble(), styles, &error);
+    if (!font)
+        problem(name, error);
+    return font;
 }
 
 void ItemSettings::problem(const QString &name, const QString &message)

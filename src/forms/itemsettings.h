@@ -2,8 +2,11 @@
 // The settings of one item of an item block (Items = < item Name = "x" Format = Png end ... >), taken
 // by name, with every problem worded for the load error that names the block.
 
+#include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,14 @@ public:
     int choice(const QString &name, const QStringList &choices);
     /// The setting as stored, invalid when missing (which is no problem).
     QVariant value(const QString &name);
+    /// An integer; @p otherwise when missing, and a problem when not an integer.
+    int integer(const QString &name, int otherwise);
+    /// true or false; @p otherwise when missing, and a problem when neither.
+    bool boolean(const QString &name, bool otherwise);
+    /// #RRGGBB or a system colour name; invalid when missing, and a problem when neither.
+    QColor colour(const QString &name);
+    /// "Family", points[, Bold][, Italic][, Underline]; nullopt when missing, and a problem when wrong.
+    std::optional<QFont> font(const QString &name);
     /// Adds a problem about setting @p name of this item.
     void problem(const QString &name, const QString &message);
     /// Reports every setting that no call above took: the item does not know it.

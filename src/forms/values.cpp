@@ -77,6 +77,25 @@ std::optional<QColor> toColour(const Value &value, QString *error)
     return std::nullopt;
 }
 
+std::optional<QFont> makeFont(const QString &family, double points, const QStringList &styles, QString *error)
+{
+    QFont font(family);
+    font.setPixelSize(pointsToPixels(points));
+    for (const QString &style : styles) {
+        if (style == QLatin1String("Bold"))
+            font.setBold(true);
+        else if (style == QLatin1String("Italic"))
+            font.setItalic(true);
+        else if (style == QLatin1String("Underline"))
+            font.setUnderline(true);
+        else {
+            *error = QStringLiteral("unknown font style %1").arg(style);
+            return std::nullopt;
+        }
+    }
+    return font;
+}
+
 std::optional<QFont> toFont(const Value &value, QString *error)
 {
     const std::vector<Value> &parts = value.list;
@@ -85,22 +104,15 @@ std::optional<QFont> toFont(const Value &value, QString *error)
         *error = QStringLiteral("expected a font: \"Family\", points[, Bold][, Italic][, Underline]");
         return std::nullopt;
     }
-    QFont font(parts[0].text);
-    font.setPixelSize(pointsToPixels(parts[1].number));
+    QStringList styles;
     for (size_t i = 2; i < parts.size(); ++i) {
-        const QString style = parts[i].type == Value::Type::Identifier ? parts[i].text : QString();
-        if (style == QLatin1String("Bold"))
-            font.setBold(true);
-        else if (style == QLatin1String("Italic"))
-            font.setItalic(true);
-        else if (style == QLatin1String("Underline"))
-            font.setUnderline(true);
-        else {
+        if (parts[i].type != Value::Type::Identifier) {
             *error = QStringLiteral("unknown font style %1").arg(parts[i].describe());
             return std::nullopt;
         }
+        styles.append(parts[i].text);
     }
-    return font;
+    return makeFont(parts[0].text, parts[1].number, styles, error);
 }
 
 std::optional<QStringList> toTextList(const Value &value, QString *error)

@@ -19,6 +19,8 @@ std::optional<QString> toText(const Value &value, QString *error);
 std::optional<QColor> toColour(const Value &value, QString *error);
 /// "Family", points[, Bold][, Italic][, Underline]: pixel-sized, so the layout is density independent.
 std::optional<QFont> toFont(const Value &value, QString *error);
+/// The font of a family at a size in points with style words (Bold, Italic, Underline), pixel-sized.
+std::optional<QFont> makeFont(const QString &family, double points, const QStringList &styles, QString *error);
 std::optional<QStringList> toTextList(const Value &value, QString *error);
 /// An identifier naming a key of @p enumeration, or for flags a list of such identifiers.
 std::optional<int> toEnum(const Value &value, const QMetaEnum &enumeration, QString *error);
