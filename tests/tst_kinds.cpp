@@ -121,6 +121,7 @@ private slots:
     void gridColumnsResizeAndMoveByTheirTitles();
     void gridColumnMistakesAreLoadErrors_data();
     void gridColumnMistakesAreLoadErrors();
+    void multiLineTabsKeepTheActiveRowByThePage();
     void disabledLabelBlendsTowardsItsContainer();
     void paintsEveryPage();
 
@@ -663,6 +664,31 @@ void TestKinds::gridColumnMistakesAreLoadErrors()
     const QString error = builder.errors().front().toString();
     QVERIFY2(error.contains(problem), qPrintable(error));
     QVERIFY2(error.startsWith(QLatin1String("grid.form:3:")), qPrintable(error));
+}
+
+void TestKinds::multiLineTabsKeepTheActiveRowByThePage()
+{
+    Fixture &f = *m_fixture;
+    f.find<PageControl>(QStringLiteral("PageControl1"))->setActivePage(f.find<TabSheet>(QStringLiteral("PagAbas")));
+    auto *pages = f.find<PageControl>(QStringLiteral("PagDados"));
+    auto *strip = static_cast<PageTabBar *>(pages->tabBar());
+    const int rowHeight = PageControl::kStripHeight;
+    QVERIFY(strip->height() >= 2 * rowHeight);  // six tabs do not fit in 300 pixels
+    QCOMPARE(pages->pageArea().top(), strip->height());
+
+    QFont bold = strip->font();
+    bold.setBold(true);
+    QList<QRect> rects = strip->tabRects(strip->width());
+    QCOMPARE(rects[2].width(), QFontMetrics(bold).size(Qt::TextShowMnemonic, QStringLiteral("Fatura")).width() + 2 * (4 + 1));
+    QCOMPARE(rects[0].bottom() + 1, strip->height());  // the active tab's row is next to the page
+    const int topRowTab = int(std::find_if(rects.begin(), rects.end(), [](const QRect &r) { return r.top() == 0; })
+                              - rects.begin());
+
+    QTest::mouseClick(strip, Qt::LeftButton, {}, rects[topRowTab].center());
+    QCOMPARE(pages->activePage(), pages->pages()[topRowTab]);
+    QVERIFY(pages->pages()[topRowTab]->isVisible());
+    rects = strip->tabRects(strip->width());
+    QCOMPARE(rects[topRowTab].bottom() + 1, strip->height());
 }
 
 void TestKinds::disabledLabelBlendsTowardsItsContainer()

@@ -23,10 +23,85 @@ PageTabBar::PageTabBar(QWidget *parent) : QTabBar(parent)
 QSize PageTabBar::tabSizeHint(int index) const
 {
     QSize size = QTabBar::tabSizeHint(index);
-    if (m_tabWidth > 0)
+    if (m_tabWidth > 0) {
         size.setWidth(m_tabWidth);
-    size.setHeight(m_tabHeight > 0 ? m_tabHeight : PageControl::kStripHeight);
+    } else if (m_tabPadding >= 0) {
+        // Measured bold, so that a tab keeps its width when it becomes the active one.
+        QFont bold = font();
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).size(Qt::TextShowMnemonic, tabText(index)).width();
+        size.setWidth(caption + 2 * (kCaptionInset + m_tabPadding));
+    }
+    size.setHeight(rowHeight());
     return size;
+}
+
+int PageTabBar::rowHeight() const
+{
+    return m_tabHeight > 0 ? m_tabHeight : PageControl::kStripHeight;
+}
+
+void PageTabBar::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    update();
+}
+
+QList<QRect> PageTabBar::tabRects(int width) const
+{
+    QList<QRect> rects(count());
+    if (!m_multiLine) {
+        for (int i = 0; i < count(); ++i)
+            rects[i] = isTabVisible(i) ? tabRect(i) : QRect();
+        return rects;
+    }
+    // Fill rows from the left; the row with the active tab then moves to the bottom, by the page.
+    QList<QList<int>> rows(1);
+    int used = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i))
+            continue;
+        const int tabWidth = tabSizeHint(i).width();
+        if (used > 0 && used + tabWidth > width) {
+            rows.append(QList<int>());
+            used = 0;
+        }
+        rows.back().append(i);
+        used += tabWidth;
+    }
+    const auto active = std::find_if(rows.begin(), rows.end(), [this](const QList<int> &row) { return row.contains(currentIndex()); });
+    if (active != rows.end())
+        std::rotate(active, active + 1, rows.end());
+    for (int r = 0; r < rows.size(); ++r) {
+        int x = 0;
+        for (const int i : rows[r]) {
+            rects[i] = QRect(x, r * rowHeight(), tabSizeHint(i).width(), rowHeight());
+            x += rects[i].width();
+        }
+    }
+    return rects;
+}
+
+int PageTabBar::stripHeight(int width) const
+{
+    int bottom = rowHeight();
+    for (const QRect &rect : tabRects(width))
+        bottom = std::max(bottom, rect.bottom() + 1);
+    return bottom;
+}
+
+void PageTabBar::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_multiLine) {
+        QTabBar::mousePressEvent(event);
+        return;
+    }
+    // Qt's own hit test knows a single row only.
+    const QList<QRect> rects = tabRects(width());
+    for (int i = 0; i < rects.size(); ++i)
+        if (rects[i].contains(event->position().toPoint()) && isTabEnabled(i))
+            setCurrentIndex(i);
+    event->accept();
 }
 
 void PageTabBar::keyPressEvent(QKeyEvent *event)
@@ -51,17 +126,19 @@ void PageTabBar::paintEvent(QPaintEvent *)
 {
     // The style draws the tab shapes; captions are drawn here so that the active one can be bold.
     QStylePainter painter(this);
+    const QList<QRect> rects = tabRects(width());
     for (int i = 0; i < count(); ++i) {
         if (!isTabVisible(i))
             continue;
         QStyleOptionTab option;
         initStyleOption(&option, i);
+        option.rect = rects[i];
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
         QFont captionFont = font();
         captionFont.setBold(i == currentIndex());
         painter.setFont(captionFont);
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect textRect = option.rect.adjusted(4, 2, -4, 0);
+        const QRect textRect = option.rect.adjusted(kCaptionInset, 2, -kCaptionInset, 0);
         painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
         if (i == currentIndex() && hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -108,6 +185,19 @@ void PageControl::setTabWidth(int width)
     m_tabBar->setTabWidth(width);
 }
 
+void PageControl::setTabPadding(int padding)
+{
+    m_tabPadding = padding;
+    m_tabBar->setTabPadding(padding);
+}
+
+void PageControl::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    m_tabBar->setMultiLine(multiLine);
+    placeChildren();
+}
+
 void PageControl::setTabHeight(int height)
 {
     m_tabHeight = height;
@@ -135,7 +225,7 @@ bool PageControl::selectNextPage(bool forward, bool wrap)
 
 QRect PageControl::pageArea() const
 {
-    return rect().adjusted(kFrameWidth, kStripHeight, -kFrameWidth, -kFrameWidth);
+    return rect().adjusted(kFrameWidth, m_tabBar->stripHeight(width()), -kFrameWidth, -kFrameWidth);
 }
 
 QSize PageControl::storedClientSize() const
@@ -182,7 +272,7 @@ void PageControl::showPage(int index)
 
 void PageControl::placeChildren()
 {
-    m_tabBar->setGeometry(0, 0, width(), kStripHeight);
+    m_tabBar->setGeometry(0, 0, width(), m_tabBar->stripHeight(width()));
     for (TabSheet *page : pages())
         page->setGeometry(pageArea());
 }
@@ -198,7 +288,7 @@ void PageControl::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    frame.rect = rect().adjusted(0, kStripHeight - 2, 0, 0);
+    frame.rect = rect().adjusted(0, m_tabBar->height() - 2, 0, 0);
     frame.shape = QTabBar::RoundedNorth;
     frame.tabBarSize = m_tabBar->sizeHint();
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);

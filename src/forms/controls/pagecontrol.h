@@ -1,6 +1,7 @@
 #pragma once
 // A tab strip over a page area showing one tab sheet at a time. The active tab's caption is bold;
-// hidden tabs are skipped by clicks, arrows and Ctrl+Tab alike.
+// hidden tabs are skipped by clicks, arrows and Ctrl+Tab alike. With several rows (MultiLine) the
+// tabs that do not fit go onto further rows, and the row holding the active tab sits next to the page.
 
 #include "forms/builder.h"
 #include "forms/control.h"
@@ -14,9 +15,19 @@ namespace forms {
 class PageTabBar : public QTabBar {
     Q_OBJECT
 public:
+    /// Space between a tab's edge and its caption.
+    static constexpr int kCaptionInset = 4;
+
     explicit PageTabBar(QWidget *parent);
     void setTabWidth(int width) { m_tabWidth = width; }
     void setTabHeight(int height) { m_tabHeight = height; }
+    void setTabPadding(int padding) { m_tabPadding = padding; }
+    void setMultiLine(bool multiLine);
+
+    /// Where each tab stands when the strip is @p width wide (hidden tabs: empty rectangles).
+    QList<QRect> tabRects(int width) const;
+    /// The height of the strip at @p width: one row, or as many as the tabs need when multi-line.
+    int stripHeight(int width) const;
 
 signals:
     /// Left/Right on the focused strip or the mouse wheel over it: the next or previous shown tab.
@@ -24,14 +35,19 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int rowHeight() const;
+
     int m_tabWidth = 0;
     int m_tabHeight = 0;
+    int m_tabPadding = -1;
+    bool m_multiLine = false;
 };
 
 class PageControl : public QWidget, public Control, public Loadable {
@@ -39,6 +55,7 @@ class PageControl : public QWidget, public Control, public Loadable {
     Q_PROPERTY(TabSheet *ActivePage READ activePage WRITE setActivePage)
     Q_PROPERTY(int TabWidth READ tabWidth WRITE setTabWidth)
     Q_PROPERTY(int TabHeight READ tabHeight WRITE setTabHeight)
+    Q_PROPERTY(int TabPadding READ tabPadding WRITE setTabPadding)
     Q_PROPERTY(bool MultiLine READ multiLine WRITE setMultiLine)
 
 public:
@@ -54,8 +71,11 @@ public:
     void setTabWidth(int width);
     int tabHeight() const { return m_tabHeight; }
     void setTabHeight(int height);
+    /// Pixels on each side of a caption when tabs have no fixed width; -1 leaves the style's.
+    int tabPadding() const { return m_tabPadding; }
+    void setTabPadding(int padding);
     bool multiLine() const { return m_multiLine; }
-    void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    void setMultiLine(bool multiLine);
 
     /// The pages in stored order.
     QList<TabSheet *> pages() const;
@@ -85,6 +105,7 @@ private:
     int m_tabWidth = 0;
     int m_tabHeight = 0;
     bool m_multiLine = false;
+    int m_tabPadding = -1;
 };
 
 } // namespace forms
