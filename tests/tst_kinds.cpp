@@ -36,7 +36,12 @@ public:
 /// The fixture window, started as the program starts its objects, shown and focused.
 class Fixture {
 public:
-    Fixture() : m_program(ShowState::Normal, {{QStringLiteral("TFKinds"), QStringLiteral(":/fixtures/kinds.form")}}) {}
+    /// The icon module comes second, so the buttons' icon links wait and complete as in the program.
+    Fixture()
+        : m_program(ShowState::Normal, {{QStringLiteral("TFKinds"), QStringLiteral(":/fixtures/kinds.form")},
+                                        {QStringLiteral("TFDMParametro"), QStringLiteral(":/icons/fdmparametro.form")}})
+    {
+    }
 
     bool started() const { return m_program.startResult == 0; }
     QString title() { return m_program.application().title(); }
@@ -114,6 +119,7 @@ private slots:
     void choicesExcludeEachOther();
     void buttonsCarryNoCommand();
     void navigatorButtonsShareTheWidthAndStayDisabled();
+    void noToolTipIsEverShown();
     void gridShowsTitlesOverOneEmptyRow();
     void gridKeys_data();
     void gridKeys();
@@ -480,6 +486,18 @@ void TestKinds::buttonsCarryNoCommand()
     QTest::mouseClick(abrir, Qt::LeftButton);
     QCOMPARE(flatClicks.count(), 1);
     QCOMPARE(f.focused(), QStringLiteral("BtFechar"));
+    // Docked to the right: the full height inside the bar's border and bevel, flush with its edge.
+    QCOMPARE(abrir->geometry(), QRect(752 - 4 - 83, 4, 83, 43 - 8));
+}
+
+void TestKinds::noToolTipIsEverShown()
+{
+    Fixture &f = *m_fixture;
+    QWidget *vendedor = f.find(QStringLiteral("EVendedor"));
+    vendedor->setToolTip(QStringLiteral("'99999'para todos os Clientes"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), vendedor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(vendedor, &help);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestKinds::navigatorButtonsShareTheWidthAndStayDisabled()
