@@ -41,8 +41,11 @@ void ImageButton::paintEvent(QPaintEvent *)
     option.features = QStyleOptionButton::None;
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The face inside the bevel: narrow at the sides, so that two-word captions such as
+    // "Situação API" still fit beside a 24-pixel icon on a 95-pixel button instead of taking a
+    // third line the button has no room for.
     const int shift = isDown() ? 1 : 0;
-    paintContent(painter, rect().adjusted(4 + shift, 4 + shift, -4 + shift, -4 + shift));
+    paintContent(painter, rect().adjusted(2 + shift, 3 + shift, -2 + shift, -3 + shift));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
