@@ -38,6 +38,7 @@ private slots:
     void keysSwitchPages_data();
     void keysSwitchPages();
     void clickingATabShowsItsPage();
+    void ctrlTabFromInsideAPageSwitchesTheWindowsPages();
     void regionsTakeTheirRunTimePlaces_data();
     void regionsTakeTheirRunTimePlaces();
     void regionsGrowWithAMaximisedWindow();
@@ -100,6 +101,11 @@ void TestFrame::startsOnTheConsultationPageWithTheStripFocused()
     QVERIFY(m_started->find(QStringLiteral("PagConsulta"))->isVisible());
     QVERIFY(!m_started->find(QStringLiteral("PagCadastro"))->isVisible());
     QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    // Tab then moves into the page shown: its first stop is the first action button.
+    QTest::keyClick(pages->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_started->find(QStringLiteral("BtOk")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
 }
 
 void TestFrame::keysSwitchPages_data()
@@ -140,6 +146,16 @@ void TestFrame::clickingATabShowsItsPage()
     QCOMPARE(currentPage(*m_started), QStringLiteral("PagCadastro"));
     QVERIFY(m_started->find(QStringLiteral("PagCadastro"))->isVisible());
     QVERIFY(!m_started->find(QStringLiteral("PagConsulta"))->isVisible());
+}
+
+void TestFrame::ctrlTabFromInsideAPageSwitchesTheWindowsPages()
+{
+    QWidget *edit = m_started->find(QStringLiteral("EDocumento"));
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(currentPage(*m_started), QStringLiteral("sTabSheet1"));
+    // The focus was inside the old page: it leaves with it.
+    QVERIFY(!m_started->find(QStringLiteral("PagConsulta"))->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestFrame::regionsTakeTheirRunTimePlaces_data()
