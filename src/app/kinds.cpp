@@ -27,6 +27,8 @@
 #include "forms/controls/window.h"
 #include "forms/glyphlist.h"
 #include "forms/imagelist.h"
+#include "skin/skinmanager.h"
+#include "skin/skinprovider.h"
 
 namespace app {
 namespace {
@@ -61,6 +63,8 @@ forms::KindRegistry buildRegistry()
     kinds.add<DbLookupCombo, QWidget>(QStringLiteral("DbLookupCombo"));
     kinds.add<DbNavigator, QWidget>(QStringLiteral("DbNavigator"));
     kinds.add<DbGrid, QWidget>(QStringLiteral("DbGrid"));
+    kinds.add<skin::SkinManager>(QStringLiteral("SkinManager"));
+    kinds.add<skin::SkinProvider>(QStringLiteral("SkinProvider"));
     return kinds;
 }
 

@@ -122,6 +122,8 @@ bool Control::applyCommonSetting(const Property &property, QString *error)
         }
         return true;
     }
+    if (name == QLatin1String("SkinCustomColor"))
+        return setBool([&](bool v) { m_skinCustomColor = v; });
     if (name == QLatin1String("Color"))
         return setColour(m_storedColor, [&](const QColor &c) { applyStoredColor(c); });
     if (name == QLatin1String("FontColor"))

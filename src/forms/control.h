@@ -49,6 +49,8 @@ public:
     /// The kind's own skin section ("EDIT", "PANEL", ...); empty for kinds the skin leaves native.
     virtual QString defaultSkinSection() const { return {}; }
     void setSkinSection(const QString &section) { m_skinSection = section; }
+    /// Whether an active skin fills this control with its stored colour instead of its section's.
+    bool skinCustomColor() const { return m_skinCustomColor; }
     /// The colour stored in the definition, invalid when none was stored.
     QColor storedColor() const { return m_storedColor; }
     QColor storedFontColor() const { return m_storedFontColor; }
@@ -84,7 +86,7 @@ public:
     virtual void activateAccelerator(QChar key) { Q_UNUSED(key); }
 
     /// Applies a setting shared by every control (Left, Top, Width, Height, Align, Anchors, TabOrder,
-    /// TabStop, Visible, Enabled, Font, FontColor, Color, Hint, ShowHint, SkinSection).
+    /// TabStop, Visible, Enabled, Font, FontColor, Color, Hint, ShowHint, SkinSection, SkinCustomColor).
     /// Returns false when @p property is not one of them; sets @p error when its value is wrong.
     bool applyCommonSetting(const Property &property, QString *error);
 
@@ -101,6 +103,7 @@ private:
     int m_tabOrder = -1;
     bool m_tabStop = true;
     QString m_skinSection;
+    bool m_skinCustomColor = false;
     QColor m_storedColor;
     QColor m_storedFontColor;
 };

@@ -1,5 +1,8 @@
 #include "skin/tones.h"
 
+#include "skin/skin.h"
+#include "skin/skinengine.h"
+
 namespace skin {
 
 QColor defaultToneColor(Tone tone, ToneRole role)
@@ -21,6 +24,17 @@ bool hasActiveSkin()
 
 QColor toneColor(Tone tone, ToneRole role)
 {
+    const Skin *skin = Engine::instance().skin();
+    if (!skin)
+        return defaultToneColor(tone, role);
+    if (const std::optional<QColor> own = skin->options().tone(tone, role))
+        return *own;
+    // An active variant the skin leaves out is its plain one.
+    if (role == ToneRole::FillActive || role == ToneRole::TextActive) {
+        const ToneRole plain = role == ToneRole::FillActive ? ToneRole::Fill : ToneRole::Text;
+        if (const std::optional<QColor> own = skin->options().tone(tone, plain))
+            return *own;
+    }
     return defaultToneColor(tone, role);
 }
 

@@ -44,6 +44,8 @@ void Window::loaded()
         if (m_borderIcons.testFlag(Maximize))
             flags |= Qt::WindowMaximizeButtonHint;
     }
+    // A frame the window's skin draws itself replaces the platform's.
+    flags |= windowFlags() & Qt::FramelessWindowHint;
     setWindowFlags(flags);
 
     if (m_clientSize.isEmpty())

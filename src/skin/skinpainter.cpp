@@ -1,0 +1,127 @@
+#include "skin/skinpainter.h"
+
+#include "skin/metrics.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace skin::paint {
+namespace {
+
+QBrush brushFor(const Fill &fill, const QRectF &rect)
+{
+    if (!fill.isGradient())
+        return fill.top;
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, fill.top);
+    gradient.setColorAt(1, fill.bottom);
+    return gradient;
+}
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    if (radius > 0)
+        path.addRoundedRect(rect, radius, radius);
+    else
+        path.addRect(rect);
+    return path;
+}
+
+} // namespace
+
+void fill(QPainter &painter, const QRect &rect, const Fill &fill, int radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brushFor(fill, rect));
+    painter.drawPath(roundedPath(rect, radius));
+    painter.restore();
+}
+
+void outline(QPainter &painter, const QRect &rect, const QColor &colour, int radius, int width)
+{
+    if (width <= 0 || !colour.isValid())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const qreal inset = width / 2.0;
+    painter.drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset)));
+    painter.restore();
+}
+
+void box(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section)
+{
+    fill(painter, rect, look.fill, section.radius);
+    if (look.fill.isGradient() && section.light.isValid()) {
+        // A thin light line under the top border gives gradient fills their raised look.
+        QColor highlight = section.light;
+        highlight.setAlpha(150);
+        const int inset = section.borderWidth + std::max(0, section.radius / 2);
+        painter.save();
+        painter.setPen(highlight);
+        painter.drawLine(rect.left() + inset, rect.top() + section.borderWidth, rect.right() - inset,
+                         rect.top() + section.borderWidth);
+        painter.restore();
+    }
+    outline(painter, rect, look.border, section.radius, section.borderWidth);
+}
+
+void checkBox(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section, Qt::CheckState state)
+{
+    SectionStyle square = section;
+    square.radius = std::min(section.radius, 3);
+    square.borderWidth = 1;
+    box(painter, rect, look, square);
+    if (state == Qt::Unchecked)
+        return;
+    const Glyph glyph = state == Qt::Checked ? Glyph::Check : Glyph::Minus;
+    drawGlyph(painter, rect, glyph, look.glyphColour(), metrics::kCheckGlyphSize);
+}
+
+void tab(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section, bool selected)
+{
+    painter.save();
+    const int radius = section.radius;
+    painter.setClipRect(rect.adjusted(0, 0, 0, selected ? 0 : -1));
+    // The box runs past the bottom edge so only its top corners are rounded; the selected tab
+    // draws no bottom border at all and so opens onto its page.
+    const QRect extended = rect.adjusted(0, 0, 0, radius + section.borderWidth + (selected ? 1 : 0));
+    box(painter, extended, look, section);
+    painter.restore();
+}
+
+QImage tinted(const QImage &image, const QColor &colour)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), colour);
+    return result;
+}
+
+QIcon glyphIcon(Glyph glyph, const SectionStyle &section)
+{
+    QIcon icon;
+    auto add = [&](const QColor &colour, QIcon::Mode mode) {
+        QPixmap pixmap(metrics::kIconSize, metrics::kIconSize);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        drawGlyph(painter, pixmap.rect(), glyph, colour, metrics::kIconGlyphSize);
+        painter.end();
+        icon.addPixmap(pixmap, mode);
+    };
+    add(section.look(State::Normal).glyphColour(), QIcon::Normal);
+    add(section.look(State::Hot).glyphColour(), QIcon::Active);
+    add(section.look(State::Disabled).glyphColour(), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace skin::paint

@@ -1,0 +1,155 @@
+// Finding a skin: unpacked folder first, packed file next, internal skin last; an unreadable skin
+// in the folder gives its message and is passed over; an unknown name falls back to the first
+// internal skin. Also the real start-up: the window selects its skin while it is read.
+
+#include "skin/archive.h"
+#include "skin/skin.h"
+#include "skin/skinengine.h"
+#include "skin/skinlookup.h"
+#include "skin/skinmanager.h"
+#include "support/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using skin::SkinCandidate;
+
+namespace {
+
+/// A skin's settings whose name tells where it was read from.
+QByteArray optionsNamed(const QString &name)
+{
+    return QStringLiteral("[SKIN]\nName = %1\nVersion = 15.0\n[FORM]\nColor = #102030\n").arg(name).toUtf8();
+}
+
+QByteArray packed(const QString &name)
+{
+    return skin::Archive::write({{QStringLiteral("OPTIONS.DAT"), optionsNamed(name)}});
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kSport = QStringLiteral("Notes Sport (internal)");
+const QString kPink = QStringLiteral("Anime Pink (internal)");
+
+} // namespace
+
+class TestSkinLookup : public QObject {
+    Q_OBJECT
+private slots:
+    void resolvesFolder_data();
+    void resolvesFolder();
+    void selects_data();
+    void selects();
+    void startUpSelectsTheStoredSkin();
+};
+
+void TestSkinLookup::resolvesFolder_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("drive letter") << "C:\\Contas\\Skins" << "";
+    QTest::newRow("absolute") << "/srv/skins/" << "/srv/skins";
+    QTest::newRow("relative") << "skins" << "/opt/contas/skins";
+    QTest::newRow("relative with backslashes") << "..\\shared\\skins" << "/opt/shared/skins";
+}
+
+void TestSkinLookup::resolvesFolder()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    QCOMPARE(skin::resolveSkinFolder(configured, QStringLiteral("/opt/contas")), expected);
+}
+
+void TestSkinLookup::selects_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("folderContent");  // "unpacked", "unpacked without options", "packed", "bad packed", "bad unpacked"
+    QTest::addColumn<int>("internalCount");
+    QTest::addColumn<QString>("loadedFrom");         // the Name in the loaded skin's settings, empty: none
+    QTest::addColumn<QString>("activeName");
+    QTest::addColumn<bool>("message");
+
+    const QStringList none;
+    QTest::newRow("nothing in the folder") << kPink << none << 2 << "internal 1" << kPink << false;
+    QTest::newRow("unpacked wins") << kPink << QStringList{"unpacked", "packed"} << 2 << "unpacked" << kPink << false;
+    QTest::newRow("packed next") << kPink << QStringList{"packed"} << 2 << "packed" << kPink << false;
+    QTest::newRow("folder without Options.dat") << kPink << QStringList{"unpacked without options", "packed"} << 2
+                                                << "packed" << kPink << false;
+    QTest::newRow("unreadable packed") << kPink << QStringList{"bad packed"} << 2 << "internal 1" << kPink << true;
+    QTest::newRow("unreadable unpacked") << kPink << QStringList{"bad unpacked"} << 2 << "internal 1" << kPink << true;
+    QTest::newRow("unknown name") << "Nowhere" << none << 2 << "internal 0" << kSport << false;
+    QTest::newRow("unknown name found in the folder") << "Nowhere" << QStringList{"packed"} << 2 << "packed"
+                                                      << "Nowhere" << false;
+    QTest::newRow("no skins at all") << kPink << none << 0 << "" << kPink << false;
+    QTest::newRow("unreadable and no internal skins") << kPink << QStringList{"bad packed"} << 0 << "" << kPink << true;
+}
+
+void TestSkinLookup::selects()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, folderContent);
+    QFETCH(int, internalCount);
+    QFETCH(QString, loadedFrom);
+    QFETCH(QString, activeName);
+    QFETCH(bool, message);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString unpacked = folder.filePath(name);
+    for (const QString &content : folderContent) {
+        if (content == QLatin1String("unpacked"))
+            writeFile(unpacked + QStringLiteral("/Options.dat"), optionsNamed(QStringLiteral("unpacked")));
+        else if (content == QLatin1String("unpacked without options"))
+            writeFile(unpacked + QStringLiteral("/Readme.txt"), "not a skin");
+        else if (content == QLatin1String("bad unpacked"))
+            writeFile(unpacked + QStringLiteral("/Options.dat"), "[SKIN\n");
+        else if (content == QLatin1String("packed"))
+            writeFile(folder.filePath(name + QStringLiteral(".asz")), packed(QStringLiteral("packed")));
+        else if (content == QLatin1String("bad packed"))
+            writeFile(folder.filePath(name + QStringLiteral(".asz")), packed(QStringLiteral("x")).left(30));
+    }
+
+    skin::SkinSources sources;
+    for (int i = 0; i < internalCount; ++i)
+        sources.internal.push_back({i == 0 ? kSport : kPink, 15.0, {}, QStringLiteral("%1.asz").arg(i)});
+    sources.internalData = [](const skin::InternalSkin &internal) -> std::optional<QByteArray> {
+        return packed(QStringLiteral("internal ") + internal.fileName.left(1));
+    };
+    QStringList messages;
+    sources.reportFormatError = [&messages](const QString &text) { messages.append(text); };
+
+    const skin::SkinSelection selection = skin::selectSkin(name, folder.path(), sources);
+    QCOMPARE(selection.skin ? selection.skin->options().name() : QString(), loadedFrom);
+    QCOMPARE(selection.name, activeName);
+    if (message)
+        QCOMPARE(messages, QStringList{QStringLiteral("Internal format error in the \"%1\" skin. Please, update this skin to "
+                                                      "latest version.").arg(name)});
+    else
+        QVERIFY(messages.isEmpty());
+}
+
+void TestSkinLookup::startUpSelectsTheStoredSkin()
+{
+    testing::StartedProgram started;
+    QCOMPARE(started.startResult, 0);
+    auto *manager = started.find<skin::SkinManager>(QStringLiteral("sSkinManager1"));
+    QVERIFY(manager);
+    QCOMPARE(manager->skinName(), kSport);
+    QCOMPARE(manager->skinInfo(), QStringLiteral("15"));
+    QCOMPARE(manager->internalSkins().size(), size_t(11));
+    QCOMPARE(skin::Engine::instance().skinName(), kSport);
+    QVERIFY(started.presenter->boxes.empty());
+    started.program->shutdown();
+    QVERIFY(!skin::Engine::instance().skin());
+}
+
+QTEST_MAIN(TestSkinLookup)
+#include "tst_skinlookup.moc"

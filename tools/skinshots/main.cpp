@@ -1,0 +1,93 @@
+// skinshots <folder>: starts the program through its real start-up path on the offscreen platform
+// and writes PNG screenshots of the window: the three reachable pages under the skin the window
+// selects, then the consultation page under every internal skin.
+
+#include "app/program.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/window.h"
+#include "skin/skinmanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+class PrintingPresenter : public forms::MessagePresenter {
+public:
+    void showError(const QString &title, const QString &text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
+};
+
+class NormalShowState : public forms::ShowStateProvider {
+public:
+    forms::ShowState startupShowState() const override { return forms::ShowState::Normal; }
+};
+
+QString slug(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[^a-z0-9]+"));
+    QString result = text.toLower().remove(QStringLiteral("(internal)")).replace(separators, QStringLiteral("-"));
+    while (result.endsWith(u'-'))
+        result.chop(1);
+    return result;
+}
+
+bool shoot(QWidget *window, forms::PageControl *pages, const QString &pageName, const QString &path)
+{
+    for (forms::TabSheet *page : pages->pages())
+        if (page->objectName() == pageName)
+            pages->setActivePage(page);
+    QApplication::processEvents();
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "skinshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: skinshots <folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication qtApplication(qtArgc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("ContasReceber");
+    options.presenter = std::make_shared<PrintingPresenter>();
+    options.showState = std::make_shared<NormalShowState>();
+    app::Program program(options);
+    if (program.start() != 0)
+        return 1;
+    program.application().showMainWindow();
+    QWidget *window = program.receivablesWindow();
+    auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
+    auto *manager = window->findChild<skin::SkinManager *>(QStringLiteral("sSkinManager1"));
+    if (!pages || !manager)
+        return 1;
+
+    const QString first = slug(manager->skinName());
+    bool ok = true;
+    for (const char *page : {"PagCadastro", "PagConsulta", "sTabSheet1"})
+        ok = shoot(window, pages, QLatin1String(page), folder.filePath(first + u'-' + QLatin1String(page) + QStringLiteral(".png"))) && ok;
+    for (const skin::InternalSkin &internal : manager->internalSkins()) {
+        manager->selectSkin(internal.name);
+        ok = shoot(window, pages, QStringLiteral("PagConsulta"),
+                   folder.filePath(QStringLiteral("consulta-") + slug(internal.name) + QStringLiteral(".png"))) && ok;
+    }
+    return ok ? 0 : 1;
+}
