@@ -1,0 +1,160 @@
+// What the skin paints: the colour rules on built controls, the skinned window frame, and every
+// page of the window under every internal skin.
+
+#include "forms/controls/pagecontrol.h"
+#include "skin/metrics.h"
+#include "skin/sectionstyle.h"
+#include "skin/skin.h"
+#include "skin/skinengine.h"
+#include "skin/skinmanager.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+using skin::State;
+
+namespace {
+
+const skin::SectionStyle &section(const char *name)
+{
+    return skin::Engine::instance().skin()->section(QLatin1String(name));
+}
+
+/// Whether @p colour is drawn anywhere inside @p rect of @p image.
+bool drawsColour(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+std::vector<app::TopLevelClass> fixture(const char *className, const char *file)
+{
+    return {{QLatin1String(className), QStringLiteral(":/fixtures/") + QLatin1String(file)}};
+}
+
+} // namespace
+
+class TestSkinPaint : public QObject {
+    Q_OBJECT
+private slots:
+    void skinColoursFollowTheRules();
+    void storedColoursApplyWithoutSkin();
+    void frameKeepsTheClientArea();
+    void titleBarMovesTheWindow_data();
+    void titleBarMovesTheWindow();
+    void everyInternalSkinPaintsItsOwnLook();
+};
+
+void TestSkinPaint::skinColoursFollowTheRules()
+{
+    testing::StartedProgram started(forms::ShowState::Normal, fixture("TSkinColours", "skinned.form"));
+    QCOMPARE(started.startResult, 0);
+    auto *window = qobject_cast<QWidget *>(started.application().findTopLevel(QStringLiteral("SkinColours")));
+    QVERIFY(window && skin::Engine::instance().skin());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const skin::StateLook &panel = section("PANEL").look(State::Normal);
+
+    auto *plain = window->findChild<QWidget *>(QStringLiteral("PlainPanel"));
+    const QImage plainImage = plain->grab().toImage();
+    QCOMPARE(plainImage.pixelColor(100, 50), panel.fill.average());  // the stored red does not count
+    auto *disabled = window->findChild<QWidget *>(QStringLiteral("DisabledLabel"));
+    QVERIFY(drawsColour(plainImage, disabled->geometry(), skin::blend(panel.text, panel.fill.average(), 0.5)));
+    QVERIFY(!drawsColour(plainImage, disabled->geometry(), panel.text));
+
+    auto *tile = window->findChild<QWidget *>(QStringLiteral("Tile"));
+    const QImage tileImage = tile->grab().toImage();
+    QCOMPARE(tileImage.pixelColor(tile->width() - 4, tile->height() / 2), QColor(0xA6CAF0));  // custom colour
+    for (const char *name : {"TileTitle", "TileValue"}) {
+        auto *label = tile->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(drawsColour(tileImage, label->geometry(), panel.text), name);  // not its button-face or green
+    }
+}
+
+void TestSkinPaint::storedColoursApplyWithoutSkin()
+{
+    testing::StartedProgram started(forms::ShowState::Normal, fixture("TPlainColours", "unskinned.form"));
+    QCOMPARE(started.startResult, 0);
+    QVERIFY(!skin::Engine::instance().skin());
+    auto *window = qobject_cast<QWidget *>(started.application().findTopLevel(QStringLiteral("PlainColours")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->contentsMargins(), QMargins());
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("PlainPanel"))->grab().toImage().pixelColor(100, 50), QColor(0xFF0000));
+    auto *tile = window->findChild<QWidget *>(QStringLiteral("Tile"));
+    const QImage tileImage = tile->grab().toImage();
+    QVERIFY(drawsColour(tileImage, tile->findChild<QWidget *>(QStringLiteral("TileValue"))->geometry(), QColor(0x00FF00)));
+}
+
+void TestSkinPaint::frameKeepsTheClientArea()
+{
+    testing::StartedProgram started;
+    started.show();
+    QWidget *window = started.window();
+    QCOMPARE(window->contentsRect().size(), QSize(1435, 706));
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("PageControl1"))->geometry(), window->contentsRect());
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window->windowTitle(), started.application().title());
+    // The title bar is painted from the window's section: its top row inside the outline is the
+    // top of the title's fill.
+    const skin::StateLook &title = section("FORM").titleLook(window->isActiveWindow());
+    const QColor bar = window->grab().toImage().pixelColor(window->width() - 40, 1);
+    const QColor top = title.fill.top;
+    QVERIFY2(std::abs(bar.red() - top.red()) + std::abs(bar.green() - top.green()) + std::abs(bar.blue() - top.blue()) < 12,
+             qPrintable(bar.name()));
+}
+
+void TestSkinPaint::titleBarMovesTheWindow_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("title bar") << QPoint(400, skin::metrics::kTitleBarHeight / 2) << true;
+    QTest::newRow("caption") << QPoint(20, 10) << true;
+    QTest::newRow("bottom border") << QPoint(400, 706 + skin::metrics::kTitleBarHeight + 1) << false;
+}
+
+void TestSkinPaint::titleBarMovesTheWindow()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, moves);
+    testing::StartedProgram started;
+    started.show();
+    QWidget *window = started.window();
+    const QPoint before = window->pos();
+    const QPoint delta(60, 30);
+    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    QTest::mouseMove(window, press + delta);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, press + delta);
+    QCOMPARE(window->pos(), moves ? before + delta : before);
+}
+
+void TestSkinPaint::everyInternalSkinPaintsItsOwnLook()
+{
+    testing::StartedProgram started;
+    started.show();
+    QWidget *window = started.window();
+    auto *manager = started.find<skin::SkinManager>(QStringLiteral("sSkinManager1"));
+    auto *pages = started.find<forms::PageControl>(QStringLiteral("PageControl1"));
+    QSet<QRgb> titles;
+    QSet<QRgb> surfaces;
+    for (const skin::InternalSkin &internal : manager->internalSkins()) {
+        QVERIFY(manager->selectSkin(internal.name));
+        QCOMPARE(manager->skinName(), internal.name);
+        for (forms::TabSheet *page : pages->pages()) {
+            pages->setActivePage(page);
+            QVERIFY(!window->grab().isNull());
+        }
+        const QImage image = window->grab().toImage();
+        titles.insert(image.pixelColor(window->width() - 40, skin::metrics::kTitleBarHeight / 2).rgb());
+        surfaces.insert(section("FORM").look(State::Normal).fill.average().rgb());
+    }
+    QCOMPARE(titles.size(), qsizetype(manager->internalSkins().size()));
+    QCOMPARE(surfaces.size(), qsizetype(manager->internalSkins().size()));
+    QVERIFY(started.presenter->boxes.empty());
+}
+
+QTEST_MAIN(TestSkinPaint)
+#include "tst_skinpaint.moc"
