@@ -189,15 +189,20 @@ void TestFrame::regionsTakeTheirRunTimePlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    forms::layoutNow(m_started->window());  // hidden pages too
-    QCOMPARE(m_started->find(name)->geometry(), place);
+    auto *window = qobject_cast<forms::Window *>(m_started->window());
+    forms::layoutNow(window);  // hidden pages too
+    QWidget *widget = m_started->find(name);
+    // Places on the window count from its client area, inside the frame the skin draws.
+    const QPoint origin = widget->parentWidget() == window ? window->clientRect().topLeft() : QPoint();
+    QCOMPARE(widget->geometry().translated(-origin), place);
 }
 
 void TestFrame::regionsGrowWithAMaximisedWindow()
 {
     auto *window = qobject_cast<forms::Window *>(m_started->window());
     window->showMaximizedForStart();
-    window->setGeometry(0, 0, 1920, 1080);  // as a 1920 x 1080 screen would place it
+    // A client area of 1920 x 1080, around which the skin draws its frame.
+    window->setGeometry(QRect(QPoint(0, 0), QSize(1920, 1080).grownBy(window->contentsMargins())));
     QTRY_COMPARE(window->clientRect().size(), QSize(1920, 1080));
     forms::layoutNow(window);
     QCOMPARE(m_started->find(QStringLiteral("PageControl1"))->size(), QSize(1920, 1080));

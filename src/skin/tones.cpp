@@ -19,7 +19,7 @@ QColor defaultToneColor(Tone tone, ToneRole role)
 
 bool hasActiveSkin()
 {
-    return false;
+    return Engine::instance().skin() != nullptr;
 }
 
 QColor toneColor(Tone tone, ToneRole role)
