@@ -186,6 +186,11 @@ QString applySetting(SectionStyle &style, const QString &key, const QString &val
         return {};
     }
     if (key == QLatin1String("Texture")) {
+        // "none" stops a texture the fallback section has.
+        if (value == QLatin1String("none")) {
+            style.texture.clear();
+            return {};
+        }
         if (!isEntryName(value))
             return QStringLiteral("not a plain file name: \"%1\"").arg(value);
         style.texture = value;

@@ -105,7 +105,7 @@ void SkinFrame::paint(QPainter &painter) const
     painter.fillRect(all, title.fill.isGradient() ? title.fill.bottom : title.fill.top);
     painter.restore();
     paint::fill(painter, bar, title.fill);
-    paint::outline(painter, all, style.look(State::Normal).border, 0, 1);
+    paint::outline(painter, all, style.look(m_window->isActiveWindow() ? State::Normal : State::Disabled).border, 0, 1);
 
     QString caption = m_window->windowTitle();
     if (const auto *window = qobject_cast<const forms::Window *>(m_window.data()))

@@ -126,7 +126,8 @@ QStringList SkinOptions::images() const
     QStringList names;
     for (const std::vector<Setting> &settings : m_sections)
         for (const Setting &setting : settings)
-            if (setting.key == QLatin1String("Texture") && !names.contains(setting.value))
+            if (setting.key == QLatin1String("Texture") && setting.value != QLatin1String("none")
+                && !names.contains(setting.value))
                 names.append(setting.value);
     return names;
 }
