@@ -30,4 +30,7 @@ inline constexpr int kTabLift = 2;
 /// Fraction of the way a disabled label's text moves towards its container's colour.
 inline constexpr double kDisabledLabelBlend = 0.5;
 
+/// Least contrast ratio (1 to 21) at which a label keeps its section's text colour.
+inline constexpr double kMinimumTextContrast = 3.0;
+
 } // namespace skin::metrics

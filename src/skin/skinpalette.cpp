@@ -3,8 +3,35 @@
 #include "skin/metrics.h"
 
 #include <QPixmap>
+#include <cmath>
 
 namespace skin {
+namespace {
+
+double luminance(const QColor &colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// @p preferred where it can be read on @p background, else black or white, whichever reads better.
+QColor readableOn(const QColor &background, const QColor &preferred)
+{
+    if (!background.isValid() || contrast(preferred, background) >= metrics::kMinimumTextContrast)
+        return preferred;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrast(black, background) >= contrast(white, background) ? black : white;
+}
+
+} // namespace
 
 QPalette sectionPalette(const QPalette &original, const SectionStyle &section, bool container,
                         const QColor &customFill, const QImage &texture)
@@ -38,7 +65,9 @@ QPalette sectionPalette(const QPalette &original, const SectionStyle &section, b
 QPalette labelPalette(const QPalette &original, const SectionStyle &containerSection, const QColor &containerFill)
 {
     QPalette palette = original;
-    const QColor text = containerSection.look(State::Normal).text;
+    // A container with a colour of its own (the indicator tiles) may be light under a dark skin:
+    // its labels keep the skin's text colour only where it can be read there.
+    const QColor text = readableOn(containerFill, containerSection.look(State::Normal).text);
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, blend(text, containerFill, metrics::kDisabledLabelBlend));

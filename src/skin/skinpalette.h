@@ -16,7 +16,8 @@ QPalette sectionPalette(const QPalette &original, const SectionStyle &section, b
                         const QColor &customFill, const QImage &texture);
 
 /// @p original with a label's text colour: the text colour of the section of the container the
-/// label stands on; disabled, that colour moved towards @p containerFill.
+/// label stands on (black or white instead where it cannot be read on @p containerFill); disabled,
+/// that colour moved towards @p containerFill.
 QPalette labelPalette(const QPalette &original, const SectionStyle &containerSection, const QColor &containerFill);
 
 } // namespace skin

@@ -20,15 +20,19 @@ namespace {
 
 constexpr char kOriginalPalette[] = "skinOriginalPalette";
 
-/// The state an option shows. @p focusIsActive: inputs show their focused look as the pressed one.
-skin::State stateOf(const QStyleOption *option, bool focusIsActive = false, bool checkedIsPressed = true)
+enum class Shows { Button, Input, Indicator };
+
+/// The state an option shows. Buttons are pressed while sunk or checked; inputs (always drawn
+/// sunken) show their focused look as the pressed one; indicators are pressed only while sunk.
+skin::State stateOf(const QStyleOption *option, Shows shows = Shows::Button)
 {
     const QStyle::State state = option->state;
     if (!(state & QStyle::State_Enabled))
         return skin::State::Disabled;
-    if ((state & QStyle::State_Sunken) || (checkedIsPressed && (state & QStyle::State_On)))
-        return skin::State::Pressed;
-    if (focusIsActive && (state & QStyle::State_HasFocus))
+    const bool pressed = shows == Shows::Input ? bool(state & QStyle::State_HasFocus)
+                         : shows == Shows::Indicator ? bool(state & QStyle::State_Sunken)
+                                                     : bool(state & (QStyle::State_Sunken | QStyle::State_On));
+    if (pressed)
         return skin::State::Pressed;
     if (state & QStyle::State_MouseOver)
         return skin::State::Hot;
@@ -258,7 +262,7 @@ bool SkinStyle::drawInputPanel(const QStyleOption *option, QPainter *painter, co
     const SectionStyle *style = widgetStyle(widget);
     if (!style)
         return false;
-    const StateLook &look = style->look(stateOf(option, true));
+    const StateLook &look = style->look(stateOf(option, Shows::Input));
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
     const bool framed = !frame || frame->lineWidth > 0;
     if (fill && framed)
@@ -280,7 +284,7 @@ bool SkinStyle::drawCheckIndicator(const QStyleOption *option, QPainter *painter
     const Qt::CheckState check = (option->state & State_On)        ? Qt::Checked
                                  : (option->state & State_NoChange) ? Qt::PartiallyChecked
                                                                     : Qt::Unchecked;
-    paint::checkBox(*painter, option->rect, style->look(stateOf(option, false, false)), *style, check);
+    paint::checkBox(*painter, option->rect, style->look(stateOf(option, Shows::Indicator)), *style, check);
     return true;
 }
 
@@ -304,7 +308,8 @@ bool SkinStyle::drawGroupFrame(const QStyleOption *option, QPainter *painter, co
     const SectionStyle *style = widgetStyle(widget);
     if (!style)
         return false;
-    paint::outline(*painter, option->rect, style->look(stateOf(option)).border, style->radius, 1);
+    const skin::State state = option->state & State_Enabled ? skin::State::Normal : skin::State::Disabled;
+    paint::outline(*painter, option->rect, style->look(state).border, style->radius, 1);
     return true;
 }
 
@@ -373,7 +378,7 @@ bool SkinStyle::drawComboBox(const QStyleOptionComplex *option, QPainter *painte
     const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
     if (!style || !combo)
         return false;
-    const StateLook &look = style->look(stateOf(option, true));
+    const StateLook &look = style->look(stateOf(option, Shows::Input));
     paint::box(*painter, combo->rect, look, *style);
     if (combo->subControls & SC_ComboBoxArrow) {
         const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
