@@ -1,6 +1,7 @@
 #include "skin/sectionstyle.h"
 
 #include <QHash>
+#include <iterator>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -9,47 +10,72 @@ namespace {
 
 enum class Part { Color, Text, Border, Glyph, Title, TitleText };
 
-const QHash<QString, Part> &parts()
+// Settings are looked up while a skin is read and while its sections resolve: short linear tables
+// of views keep that free of allocations.
+struct PartName {
+    QLatin1StringView name;
+    Part part;
+};
+constexpr PartName kParts[] = {{QLatin1StringView("Color"), Part::Color},   {QLatin1StringView("Text"), Part::Text},
+                               {QLatin1StringView("Border"), Part::Border}, {QLatin1StringView("Glyph"), Part::Glyph},
+                               {QLatin1StringView("Title"), Part::Title},   {QLatin1StringView("TitleText"), Part::TitleText}};
+
+struct StateName {
+    QLatin1StringView name;
+    State state;
+};
+constexpr StateName kStates[] = {{QLatin1StringView("Hot"), State::Hot},
+                                 {QLatin1StringView("Pressed"), State::Pressed},
+                                 {QLatin1StringView("Disabled"), State::Disabled}};
+
+struct ScalarName {
+    QLatin1StringView name;
+    QColor SectionStyle::*member;
+};
+const ScalarName kScalars[] = {{QLatin1StringView("Light"), &SectionStyle::light},
+                               {QLatin1StringView("Shadow"), &SectionStyle::shadow},
+                               {QLatin1StringView("Selection"), &SectionStyle::selection},
+                               {QLatin1StringView("SelectionText"), &SectionStyle::selectionText},
+                               {QLatin1StringView("Focus"), &SectionStyle::focus}};
+
+template <typename Table>
+auto findName(const Table &table, QStringView name) -> decltype(&table[0])
 {
-    static const QHash<QString, Part> table{
-        {QStringLiteral("Color"), Part::Color},   {QStringLiteral("Text"), Part::Text},
-        {QStringLiteral("Border"), Part::Border}, {QStringLiteral("Glyph"), Part::Glyph},
-        {QStringLiteral("Title"), Part::Title},   {QStringLiteral("TitleText"), Part::TitleText},
-    };
-    return table;
+    for (const auto &entry : table)
+        if (name == entry.name)
+            return &entry;
+    return nullptr;
 }
 
-const QHash<QString, State> &states()
+std::optional<QColor> parseColour(QStringView text)
 {
-    static const QHash<QString, State> table{
-        {QStringLiteral("Hot"), State::Hot},
-        {QStringLiteral("Pressed"), State::Pressed},
-        {QStringLiteral("Disabled"), State::Disabled},
-    };
-    return table;
-}
-
-std::optional<QColor> parseColour(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.size() != 7 || trimmed.front() != u'#')
         return std::nullopt;
-    return QColor(trimmed);
+    QRgb rgb = 0;
+    for (const QChar c : trimmed.mid(1)) {
+        const char16_t u = c.unicode();
+        const int digit = u >= u'0' && u <= u'9'   ? u - u'0'
+                          : u >= u'a' && u <= u'f' ? u - u'a' + 10
+                          : u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb * 16 + QRgb(digit);
+    }
+    return QColor(rgb);
 }
 
-std::optional<Fill> parseFill(const QString &text)
+std::optional<Fill> parseFill(QStringView text)
 {
-    const QStringList colours = text.split(u',');
-    if (colours.size() > 2)
-        return std::nullopt;
+    const qsizetype comma = text.indexOf(u',');
     Fill fill;
-    const auto top = parseColour(colours[0]);
+    const auto top = parseColour(comma < 0 ? text : text.left(comma));
     if (!top)
         return std::nullopt;
     fill.top = *top;
-    if (colours.size() == 2) {
-        const auto bottom = parseColour(colours[1]);
+    if (comma >= 0) {
+        const auto bottom = parseColour(text.mid(comma + 1));
         if (!bottom)
             return std::nullopt;
         fill.bottom = *bottom;
@@ -168,13 +194,14 @@ QString fallbackSection(const QString &section)
 
 QString applySetting(SectionStyle &style, const QString &key, const QString &value)
 {
-    const QString partName = key.section(u'.', 0, 0);
-    const QString stateName = key.section(u'.', 1);
-    if (parts().contains(partName)) {
-        if (!stateName.isEmpty() && !states().contains(stateName))
+    const qsizetype dot = key.indexOf(u'.');
+    const QStringView partName = dot < 0 ? QStringView(key) : QStringView(key).left(dot);
+    const QStringView stateName = dot < 0 ? QStringView() : QStringView(key).mid(dot + 1);
+    if (const PartName *part = findName(kParts, partName)) {
+        const StateName *state = stateName.isEmpty() ? nullptr : findName(kStates, stateName);
+        if (!stateName.isEmpty() && !state)
             return QStringLiteral("unknown state %1").arg(stateName);
-        const State state = stateName.isEmpty() ? State::Normal : states().value(stateName);
-        return setPart(style, parts().value(partName), state, value);
+        return setPart(style, part->part, state ? state->state : State::Normal, value);
     }
     if (!stateName.isEmpty())
         return QStringLiteral("%1 has no states").arg(partName);
@@ -196,45 +223,45 @@ QString applySetting(SectionStyle &style, const QString &key, const QString &val
         style.texture = value;
         return {};
     }
-    static const QHash<QString, QColor SectionStyle::*> scalars{
-        {QStringLiteral("Light"), &SectionStyle::light},
-        {QStringLiteral("Shadow"), &SectionStyle::shadow},
-        {QStringLiteral("Selection"), &SectionStyle::selection},
-        {QStringLiteral("SelectionText"), &SectionStyle::selectionText},
-        {QStringLiteral("Focus"), &SectionStyle::focus},
-    };
-    if (!scalars.contains(key))
+    const ScalarName *scalar = findName(kScalars, key);
+    if (!scalar)
         return QStringLiteral("unknown setting %1").arg(key);
     const auto colour = parseColour(value);
     if (!colour)
         return QStringLiteral("expected #RRGGBB, found \"%1\"").arg(value);
-    style.*scalars.value(key) = *colour;
+    style.*(scalar->member) = *colour;
     return {};
 }
 
 void completeStates(SectionStyle &style, const QStringList &given)
 {
-    auto has = [&given](const QString &part, const char *state) {
-        return given.contains(state ? part + u'.' + QLatin1String(state) : part);
-    };
-    for (auto it = parts().cbegin(); it != parts().cend(); ++it) {
-        const QString &name = it.key();
-        const Part part = it.value();
-        if (has(name, nullptr) && !has(name, "Hot"))
+    // Which part was given in which state.
+    bool has[std::size(kParts)][kStateCount] = {};
+    for (const QString &key : given) {
+        const qsizetype dot = key.indexOf(u'.');
+        const PartName *part = findName(kParts, dot < 0 ? QStringView(key) : QStringView(key).left(dot));
+        const StateName *state = dot < 0 ? nullptr : findName(kStates, QStringView(key).mid(dot + 1));
+        if (part && (dot < 0 || state))
+            has[size_t(part->part)][size_t(state ? state->state : State::Normal)] = true;
+    }
+    auto stated = [&has](Part part, State state) { return has[size_t(part)][size_t(state)]; };
+    for (const PartName &entry : kParts) {
+        const Part part = entry.part;
+        if (stated(part, State::Normal) && !stated(part, State::Hot))
             copyPart(style, part, State::Normal, State::Hot);
-        if ((has(name, nullptr) || has(name, "Hot")) && !has(name, "Pressed"))
+        if ((stated(part, State::Normal) || stated(part, State::Hot)) && !stated(part, State::Pressed))
             copyPart(style, part, State::Hot, State::Pressed);
-        if (has(name, nullptr) && !has(name, "Disabled"))
+        if (stated(part, State::Normal) && !stated(part, State::Disabled))
             copyPart(style, part, State::Normal, State::Disabled);
     }
     // Disabled text is the normal text faded into the fill it stands on, unless the section says.
     StateLook &normal = style.body[size_t(State::Normal)];
     StateLook &disabled = style.body[size_t(State::Disabled)];
-    const bool baseChanged = has(QStringLiteral("Text"), nullptr) || has(QStringLiteral("Color"), nullptr);
-    if (baseChanged && !has(QStringLiteral("Text"), "Disabled"))
+    const bool baseChanged = stated(Part::Text, State::Normal) || stated(Part::Color, State::Normal);
+    if (baseChanged && !stated(Part::Text, State::Disabled))
         disabled.text = blend(normal.text, normal.fill.average(), 0.5);
-    const bool glyphChanged = baseChanged || has(QStringLiteral("Glyph"), nullptr);
-    if (glyphChanged && normal.glyph.isValid() && !has(QStringLiteral("Glyph"), "Disabled"))
+    const bool glyphChanged = baseChanged || stated(Part::Glyph, State::Normal);
+    if (glyphChanged && normal.glyph.isValid() && !stated(Part::Glyph, State::Disabled))
         disabled.glyph = blend(normal.glyph, normal.fill.average(), 0.5);
 }
 

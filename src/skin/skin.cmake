@@ -54,7 +54,7 @@ qt_add_resources(contas_core "skins" PREFIX "/skins" FILES ${_packed_skins})
 add_custom_target(packed_skins DEPENDS ${_packed_skins})
 
 add_executable(skinshots tools/skinshots/main.cpp)
-target_link_libraries(skinshots PRIVATE contas_core)
+target_link_libraries(skinshots PRIVATE tool_support)
 
 if(BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,10 +1,46 @@
 #include "skin/skinoptions.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace skin {
 namespace {
+
+bool isNameChar(QChar c, bool lowerAndDot)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || (lowerAndDot ? (u >= u'a' && u <= u'z') || u == u'.' : u == u'_');
+}
+
+/// "[NAME]": upper-case letters, digits and underscores, starting with a letter.
+QStringView sectionHeader(QStringView line)
+{
+    if (line.size() < 3 || line.front() != u'[' || line.back() != u']' || line.size() > 34)
+        return {};
+    const QStringView name = line.mid(1, line.size() - 2);
+    if (!name.front().isUpper())
+        return {};
+    for (const QChar c : name)
+        if (!isNameChar(c, false))
+            return {};
+    return name;
+}
+
+/// "Key = value": the key of letters, digits and dots, starting with a letter; empty when the line
+/// is not an assignment.
+QStringView settingKey(QStringView line, QStringView *value)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals <= 0)
+        return {};
+    const QStringView key = line.left(equals).trimmed();
+    if (key.isEmpty() || key.size() > 40 || !key.front().isLetter())
+        return {};
+    for (const QChar c : key)
+        if (!isNameChar(c, true))
+            return {};
+    *value = line.mid(equals + 1).trimmed();
+    return key;
+}
 
 const QHash<QString, Tone> &toneNames()
 {
@@ -31,22 +67,20 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
     if (decoder.hasError())
         return fail(QStringLiteral("not UTF-8 text"));
 
-    static const QRegularExpression header(QStringLiteral("^\\[([A-Z][A-Z0-9_]{0,31})\\]$"));
-    static const QRegularExpression assignment(QStringLiteral("^([A-Za-z][A-Za-z0-9.]{0,39})\\s*=\\s*(.*)$"));
     SkinOptions options;
     QString current;
     bool versionGiven = false;
     const QStringList lines = text.split(u'\n');
     for (const QString &raw : lines) {
         ++lineNumber;
-        QString line = raw;
+        QStringView line = raw;
         if (const qsizetype comment = line.indexOf(u';'); comment >= 0)
             line.truncate(comment);
         line = line.trimmed();
         if (line.isEmpty())
             continue;
-        if (const auto match = header.match(line); match.hasMatch()) {
-            current = match.captured(1);
+        if (const QStringView name = sectionHeader(line); !name.isEmpty()) {
+            current = name.toString();
             if (current == QLatin1String("SKIN") || current == QLatin1String("TONES"))
                 continue;
             if (options.m_sections.contains(current))
@@ -56,13 +90,14 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
             options.m_sections.insert(current, {});
             continue;
         }
-        const auto match = assignment.match(line);
-        if (!match.hasMatch())
+        QStringView valueView;
+        const QStringView keyView = settingKey(line, &valueView);
+        if (keyView.isEmpty())
             return fail(QStringLiteral("expected [SECTION] or Key = value"));
         if (current.isEmpty())
             return fail(QStringLiteral("a setting before the first section"));
-        const QString key = match.captured(1);
-        const QString value = match.captured(2).trimmed();
+        const QString key = keyView.toString();
+        const QString value = valueView.toString();
         if (current == QLatin1String("SKIN")) {
             if (key == QLatin1String("Name")) {
                 options.m_name = value;

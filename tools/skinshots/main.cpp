@@ -6,6 +6,7 @@
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/window.h"
 #include "skin/skinmanager.h"
+#include "support/printingpresenter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,20 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-class PrintingPresenter : public forms::MessagePresenter {
-public:
-    void showError(const QString &title, const QString &text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
-};
-
-class NormalShowState : public forms::ShowStateProvider {
-public:
-    forms::ShowState startupShowState() const override { return forms::ShowState::Normal; }
-};
 
 QString slug(const QString &text)
 {
@@ -68,8 +55,7 @@ int main(int argc, char *argv[])
 
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<PrintingPresenter>();
-    options.showState = std::make_shared<NormalShowState>();
+    options.presenter = std::make_shared<tools::PrintingPresenter>();
     app::Program program(options);
     if (program.start() != 0)
         return 1;
