@@ -74,6 +74,16 @@ void box(QPainter &painter, const QRect &rect, const StateLook &look, const Sect
     outline(painter, rect, look.border, section.radius, section.borderWidth);
 }
 
+void dropButton(QPainter &painter, const QRect &rect, const StateLook &look, bool filled)
+{
+    if (filled)
+        fill(painter, rect.adjusted(1, 0, 0, 0), look.fill);
+    painter.save();
+    painter.setPen(blend(look.border, look.fill.average(), 0.45));
+    painter.drawLine(rect.topLeft() + QPoint(0, 2), rect.bottomLeft() - QPoint(0, 2));
+    painter.restore();
+}
+
 void checkBox(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section, Qt::CheckState state)
 {
     SectionStyle square = section;

@@ -20,6 +20,9 @@ void box(QPainter &painter, const QRect &rect, const StateLook &look, const Sect
 void outline(QPainter &painter, const QRect &rect, const QColor &colour, int radius, int width);
 /// A fill with no border.
 void fill(QPainter &painter, const QRect &rect, const Fill &fill, int radius = 0);
+/// The drop-down button inside an input field: a separator on its left and, when @p filled, the
+/// look's fill.
+void dropButton(QPainter &painter, const QRect &rect, const StateLook &look, bool filled);
 /// A check box: the box from @p look and, when @p checked, a check mark in the glyph colour
 /// (a dash for the third state).
 void checkBox(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section, Qt::CheckState state);

@@ -250,10 +250,18 @@ QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, c
 
 bool SkinStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    const SectionStyle *style = widgetStyle(widget);
-    if (!style)
+    const QString section = widgetSection(widget);
+    if (section.isEmpty())
         return false;
-    paint::box(*painter, option->rect, buttonLook(*style, stateOf(option), widget), *style);
+    const SectionStyle &style = Engine::instance().skin()->section(section);
+    if (isInputSection(section) && !forms::Control::of(const_cast<QWidget *>(widget))) {
+        // The drop-down button of a date edit belongs to the field: a separator, and a fill only
+        // while the mouse is on it.
+        const skin::State state = stateOf(option);
+        paint::dropButton(*painter, option->rect, style.look(state), state != skin::State::Normal && state != skin::State::Disabled);
+        return true;
+    }
+    paint::box(*painter, option->rect, buttonLook(style, stateOf(option), widget), style);
     return true;
 }
 
@@ -382,10 +390,7 @@ bool SkinStyle::drawComboBox(const QStyleOptionComplex *option, QPainter *painte
     paint::box(*painter, combo->rect, look, *style);
     if (combo->subControls & SC_ComboBoxArrow) {
         const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
-        painter->save();
-        painter->setPen(blend(look.border, look.fill.average(), 0.45));
-        painter->drawLine(arrow.topLeft() + QPoint(0, 2), arrow.bottomLeft() - QPoint(0, 2));
-        painter->restore();
+        paint::dropButton(*painter, arrow, look, false);
         if (fontGlyphs()) {
             drawGlyph(*painter, arrow, Glyph::ArrowDown, look.glyphColour(), metrics::kDropGlyphSize);
         } else {

@@ -71,6 +71,11 @@ bool isContainerSection(const QString &section)
     return containers.contains(section);
 }
 
+bool isInputSection(const QString &section)
+{
+    return section == QLatin1String("EDIT") || section == QLatin1String("COMBOBOX");
+}
+
 QColor containerFill(const QWidget *container)
 {
     if (const forms::Control *control = controlOf(container); control && control->skinCustomColor())
