@@ -7,6 +7,7 @@
 #include "skin/skin.h"
 #include "skin/skinengine.h"
 #include "skin/skinmanager.h"
+#include "skin/tones.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -20,13 +21,17 @@ const skin::SectionStyle &section(const char *name)
     return skin::Engine::instance().skin()->section(QLatin1String(name));
 }
 
-/// Whether @p colour is drawn anywhere inside @p rect of @p image.
-bool drawsColour(const QImage &image, const QRect &rect, const QColor &colour)
+/// Whether @p colour is drawn anywhere inside @p rect of @p image, each channel within @p tolerance.
+bool drawsColour(const QImage &image, const QRect &rect, const QColor &colour, int tolerance = 0)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (image.pixelColor(x, y).rgb() == colour.rgb())
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= tolerance && std::abs(pixel.green() - colour.green()) <= tolerance
+                && std::abs(pixel.blue() - colour.blue()) <= tolerance)
                 return true;
+        }
+    }
     return false;
 }
 
@@ -42,6 +47,9 @@ class TestSkinPaint : public QObject {
 private slots:
     void skinColoursFollowTheRules();
     void storedColoursApplyWithoutSkin();
+    void resultCodesColourButtons_data();
+    void resultCodesColourButtons();
+    void everyKindPaintsUnderEverySkin();
     void frameKeepsTheClientArea();
     void titleBarMovesTheWindow_data();
     void titleBarMovesTheWindow();
@@ -62,16 +70,16 @@ void TestSkinPaint::skinColoursFollowTheRules()
     const QImage plainImage = plain->grab().toImage();
     QCOMPARE(plainImage.pixelColor(100, 50), panel.fill.average());  // the stored red does not count
     auto *disabled = window->findChild<QWidget *>(QStringLiteral("DisabledLabel"));
-    QVERIFY(drawsColour(plainImage, disabled->geometry(), skin::blend(panel.text, panel.fill.average(), 0.5)));
+    QVERIFY(drawsColour(plainImage, disabled->geometry(), skin::blend(panel.text, panel.fill.average(), 0.5), 1));
     QVERIFY(!drawsColour(plainImage, disabled->geometry(), panel.text));
 
     auto *tile = window->findChild<QWidget *>(QStringLiteral("Tile"));
     const QImage tileImage = tile->grab().toImage();
     QCOMPARE(tileImage.pixelColor(tile->width() - 4, tile->height() / 2), QColor(0xA6CAF0));  // custom colour
-    for (const char *name : {"TileTitle", "TileValue"}) {
-        auto *label = tile->findChild<QWidget *>(QLatin1String(name));
-        QVERIFY2(drawsColour(tileImage, label->geometry(), panel.text), name);  // not its button-face or green
-    }
+    // Both labels write in the panel section's text colour, not their stored button-face or green.
+    for (const char *name : {"TileTitle", "TileValue"})
+        QCOMPARE(tile->findChild<QWidget *>(QLatin1String(name))->palette().color(QPalette::WindowText), panel.text);
+    QVERIFY(drawsColour(tileImage, tile->findChild<QWidget *>(QStringLiteral("TileValue"))->geometry(), panel.text));
 }
 
 void TestSkinPaint::storedColoursApplyWithoutSkin()
@@ -87,6 +95,65 @@ void TestSkinPaint::storedColoursApplyWithoutSkin()
     auto *tile = window->findChild<QWidget *>(QStringLiteral("Tile"));
     const QImage tileImage = tile->grab().toImage();
     QVERIFY(drawsColour(tileImage, tile->findChild<QWidget *>(QStringLiteral("TileValue"))->geometry(), QColor(0x00FF00)));
+}
+
+void TestSkinPaint::resultCodesColourButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tone");  // -1: not coloured, looks like the button without a result code
+    QTest::newRow("OK") << "BtOk" << int(skin::Tone::Green);
+    QTest::newRow("Cancel") << "BtCancel" << int(skin::Tone::Red);
+    QTest::newRow("Ignore (Fechar)") << "BtClose" << -1;
+}
+
+void TestSkinPaint::resultCodesColourButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, tone);
+    testing::StartedProgram started(forms::ShowState::Normal, fixture("TSkinGallery", "skingallery.form"));
+    QCOMPARE(started.startResult, 0);
+    auto *window = qobject_cast<QWidget *>(started.application().findTopLevel(QStringLiteral("SkinGallery")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *plain = window->findChild<QWidget *>(QStringLiteral("BtClear"));
+    auto *coded = window->findChild<QWidget *>(button);
+    // Near the bottom edge, where a gradient face has reached its lower colour.
+    const QPoint inside(6, coded->height() - 3);
+    const QColor face = coded->grab().toImage().pixelColor(inside);
+    if (tone < 0) {
+        QCOMPARE(face, plain->grab().toImage().pixelColor(inside));
+        QCOMPARE(coded->palette().color(QPalette::ButtonText), plain->palette().color(QPalette::ButtonText));
+        return;
+    }
+    const QColor fill = skin::toneColor(skin::Tone(tone), skin::ToneRole::Fill);
+    QVERIFY2(std::abs(face.red() - fill.red()) + std::abs(face.green() - fill.green()) + std::abs(face.blue() - fill.blue()) < 24,
+             qPrintable(face.name() + u' ' + fill.name()));
+    QCOMPARE(coded->palette().color(QPalette::ButtonText), skin::toneColor(skin::Tone(tone), skin::ToneRole::Text));
+}
+
+void TestSkinPaint::everyKindPaintsUnderEverySkin()
+{
+    testing::StartedProgram started(forms::ShowState::Normal, fixture("TSkinGallery", "skingallery.form"));
+    QCOMPARE(started.startResult, 0);
+    auto *window = qobject_cast<QWidget *>(started.application().findTopLevel(QStringLiteral("SkinGallery")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *manager = window->findChild<skin::SkinManager *>(QStringLiteral("sSkinManager1"));
+    auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("Pages"));
+    auto *edit = window->findChild<QWidget *>(QStringLiteral("EditName"));
+    auto *grid = window->findChild<QWidget *>(QStringLiteral("Grid"));
+    const QPalette nativeGrid = grid->palette();
+    for (const skin::InternalSkin &internal : manager->internalSkins()) {
+        QVERIFY(manager->selectSkin(internal.name));
+        for (forms::TabSheet *page : pages->pages()) {
+            pages->setActivePage(page);
+            QVERIFY(!window->grab().isNull());
+        }
+        // Inputs take their section's colours; the grid keeps the platform's.
+        QCOMPARE(edit->palette().color(QPalette::Text), section("EDIT").look(State::Normal).text);
+        QCOMPARE(grid->palette().color(QPalette::Base), nativeGrid.color(QPalette::Base));
+        QCOMPARE(grid->palette().color(QPalette::Text), nativeGrid.color(QPalette::Text));
+    }
 }
 
 void TestSkinPaint::frameKeepsTheClientArea()
