@@ -45,7 +45,14 @@ struct Started {
 
 Started &started()
 {
+    // The application outlives the program: statics go in reverse order.
+    static int argc = 1;
+    static char name[] = "bench_skin";
+    static char *argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
     static Started instance;
+    Q_UNUSED(offscreen);
     return instance;
 }
 
@@ -103,16 +110,4 @@ BENCHMARK(renderConsultationSkinned)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication qtApplication(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    started().program.reset();
-    return 0;
-}
+BENCHMARK_MAIN();
