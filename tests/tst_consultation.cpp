@@ -302,7 +302,8 @@ void TestConsultation::totalsAndItsGridFollowThePageWidth()
 
     auto *window = qobject_cast<forms::Window *>(m_started->window());
     window->showMaximizedForStart();
-    window->setGeometry(0, 0, 1920, 1080);
+    // A client area 1920 wide, around which the skin draws its frame.
+    window->setGeometry(QRect(QPoint(0, 0), QSize(1920, 1080).grownBy(window->contentsMargins())));
     QTRY_COMPARE(window->clientRect().width(), 1920);
     forms::layoutNow(window);
     QWidget *panel = m_started->find(QStringLiteral("PConsultaTotal"));
