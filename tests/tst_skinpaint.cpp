@@ -1,6 +1,7 @@
 // What the skin paints: the colour rules on built controls, the skinned window frame, and every
 // page of the window under every internal skin.
 
+#include "forms/controls/dbnavigator.h"
 #include "forms/controls/pagecontrol.h"
 #include "skin/metrics.h"
 #include "skin/sectionstyle.h"
@@ -142,6 +143,7 @@ void TestSkinPaint::everyKindPaintsUnderEverySkin()
     auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("Pages"));
     auto *edit = window->findChild<QWidget *>(QStringLiteral("EditName"));
     auto *grid = window->findChild<QWidget *>(QStringLiteral("Grid"));
+    auto *navigator = window->findChild<forms::DbNavigator *>(QStringLiteral("Navigator"));
     const QPalette nativeGrid = grid->palette();
     for (const skin::InternalSkin &internal : manager->internalSkins()) {
         QVERIFY(manager->selectSkin(internal.name));
@@ -153,6 +155,9 @@ void TestSkinPaint::everyKindPaintsUnderEverySkin()
         QCOMPARE(edit->palette().color(QPalette::Text), section("EDIT").look(State::Normal).text);
         QCOMPARE(grid->palette().color(QPalette::Base), nativeGrid.color(QPalette::Base));
         QCOMPARE(grid->palette().color(QPalette::Text), nativeGrid.color(QPalette::Text));
+        // The navigator's first four buttons show the engine's glyphs.
+        for (int i = 0; i < forms::DbNavigator::kButtonCount; ++i)
+            QCOMPARE(!navigator->buttons()[size_t(i)]->icon().isNull(), i < 4);
     }
 }
 

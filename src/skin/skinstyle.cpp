@@ -1,6 +1,7 @@
 #include "skin/skinstyle.h"
 
 #include "forms/control.h"
+#include "forms/controls/dbnavigator.h"
 #include "skin/metrics.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"
@@ -9,6 +10,7 @@
 #include "skin/tones.h"
 #include "skin/widgetsection.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleFactory>
@@ -135,10 +137,19 @@ void SkinStyle::polish(QWidget *widget)
     widget->setPalette(palette);
     if (!container)
         widget->setAttribute(Qt::WA_Hover);
+    if (auto *navigator = qobject_cast<forms::DbNavigator *>(widget); navigator && fontGlyphs()) {
+        // The engine's own glyphs for moving through records.
+        const Glyph glyphs[] = {Glyph::First, Glyph::Prior, Glyph::Next, Glyph::Last};
+        for (int i = 0; i < int(std::size(glyphs)); ++i)
+            navigator->buttons()[size_t(i)]->setIcon(paint::glyphIcon(glyphs[i], style));
+    }
 }
 
 void SkinStyle::unpolish(QWidget *widget)
 {
+    if (auto *navigator = qobject_cast<forms::DbNavigator *>(widget))
+        for (QAbstractButton *button : navigator->buttons())
+            button->setIcon(QIcon());
     const QVariant saved = widget->property(kOriginalPalette);
     if (saved.isValid()) {
         widget->setPalette(saved.value<QPalette>());
@@ -231,21 +242,6 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     default: break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
-QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
-{
-    const SectionStyle *style = fontGlyphs() ? widgetStyle(widget) : nullptr;
-    if (style) {
-        switch (icon) {
-        case SP_MediaSkipBackward: return paint::glyphIcon(Glyph::First, *style);
-        case SP_MediaSeekBackward: return paint::glyphIcon(Glyph::Prior, *style);
-        case SP_MediaSeekForward: return paint::glyphIcon(Glyph::Next, *style);
-        case SP_MediaSkipForward: return paint::glyphIcon(Glyph::Last, *style);
-        default: break;
-        }
-    }
-    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 bool SkinStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const

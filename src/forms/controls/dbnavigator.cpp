@@ -63,6 +63,12 @@ protected:
             option.state |= QStyle::State_AutoRaise;
         if (!m_navigator->flat() || (isEnabled() && underMouse()))
             style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+        // An icon given to the button (the skin's own glyph) replaces the built-in figure.
+        if (!icon().isNull()) {
+            const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : underMouse() ? QIcon::Active : QIcon::Normal;
+            icon().paint(&painter, rect(), Qt::AlignCenter, mode);
+            return;
+        }
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate((width() - 16) / 2, (height() - 16) / 2);
         painter.fillPath(glyphPath(m_index), palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
