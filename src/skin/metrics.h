@@ -19,6 +19,8 @@ inline constexpr int kCheckBoxSpacing = 4;
 
 /// Glyphs drawn in icons the style hands out (record navigator).
 inline constexpr int kIconGlyphSize = 12;
+/// The narrow carets (prior, next) are drawn larger so that they weigh as much as the others.
+inline constexpr int kIconCaretSize = 17;
 inline constexpr int kIconSize = 16;
 
 /// Inner padding of input fields between border and text.

@@ -124,7 +124,8 @@ QIcon glyphIcon(Glyph glyph, const SectionStyle &section)
         QPixmap pixmap(metrics::kIconSize, metrics::kIconSize);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        drawGlyph(painter, pixmap.rect(), glyph, colour, metrics::kIconGlyphSize);
+        const bool caret = glyph == Glyph::Prior || glyph == Glyph::Next;
+        drawGlyph(painter, pixmap.rect(), glyph, colour, caret ? metrics::kIconCaretSize : metrics::kIconGlyphSize);
         painter.end();
         icon.addPixmap(pixmap, mode);
     };
