@@ -4,7 +4,9 @@
 
 #include "skin/archive.h"
 #include "skin/skin.h"
+#include "skin/iconfont.h"
 #include "skin/skinengine.h"
+#include "skin/skinlog.h"
 #include "skin/skinlookup.h"
 #include "skin/skinmanager.h"
 #include "support/testsupport.h"
@@ -47,6 +49,7 @@ private slots:
     void resolvesFolder();
     void selects_data();
     void selects();
+    void fallBacksAreLoggedWhenAsked();
     void startUpSelectsTheStoredSkin();
 };
 
@@ -136,6 +139,22 @@ void TestSkinLookup::selects()
         QVERIFY(messages.isEmpty());
 }
 
+void TestSkinLookup::fallBacksAreLoggedWhenAsked()
+{
+    skin::SkinSources sources;
+    sources.internal.push_back({kSport, 15.0, {}, QStringLiteral("0.asz")});
+    sources.internalData = [](const skin::InternalSkin &) -> std::optional<QByteArray> { return packed(QStringLiteral("x")); };
+    // The program writes nothing: the category is off unless a logging rule turns it on.
+    QVERIFY(!skin::lcSkin().isWarningEnabled());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    skin::selectSkin(QStringLiteral("Nowhere"), {}, sources);
+
+    QLoggingCategory::setFilterRules(QStringLiteral("contas.skin=true"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no skin named \"Nowhere\"")));
+    skin::selectSkin(QStringLiteral("Nowhere"), {}, sources);
+    QLoggingCategory::setFilterRules(QString());
+}
+
 void TestSkinLookup::startUpSelectsTheStoredSkin()
 {
     testing::StartedProgram started;
@@ -146,9 +165,11 @@ void TestSkinLookup::startUpSelectsTheStoredSkin()
     QCOMPARE(manager->skinInfo(), QStringLiteral("15"));
     QCOMPARE(manager->internalSkins().size(), size_t(11));
     QCOMPARE(skin::Engine::instance().skinName(), kSport);
+    QVERIFY(skin::IconFont::isRegistered());
     QVERIFY(started.presenter->boxes.empty());
     started.program->shutdown();
     QVERIFY(!skin::Engine::instance().skin());
+    QVERIFY(!skin::IconFont::isRegistered());
 }
 
 QTEST_MAIN(TestSkinLookup)

@@ -89,6 +89,7 @@ void TestSkinPaint::storedColoursApplyWithoutSkin()
     QCOMPARE(started.startResult, 0);
     QVERIFY(!skin::Engine::instance().skin());
     auto *window = qobject_cast<QWidget *>(started.application().findTopLevel(QStringLiteral("PlainColours")));
+    QCOMPARE(window->findChild<skin::SkinManager *>(QStringLiteral("sSkinManager1"))->skinInfo(), QStringLiteral("N/A"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->contentsMargins(), QMargins());
