@@ -44,7 +44,8 @@ skin::State stateOf(const QStyleOption *option, Shows shows = Shows::Button)
 /// The tone a button's result code colours it with: OK and Yes green, Cancel and No red.
 std::optional<Tone> resultTone(const QWidget *widget)
 {
-    const QVariant code = widget ? widget->property("ModalResult") : QVariant();
+    // Windows carry a result code too: only a button's own counts.
+    const QVariant code = qobject_cast<const QAbstractButton *>(widget) ? widget->property("ModalResult") : QVariant();
     if (!code.isValid())
         return std::nullopt;
     switch (code.toInt()) {
@@ -254,7 +255,8 @@ bool SkinStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter, c
         // The drop-down button of a date edit belongs to the field: a separator, and a fill only
         // while the mouse is on it.
         const skin::State state = stateOf(option);
-        paint::dropButton(*painter, option->rect, style.look(state), state != skin::State::Normal && state != skin::State::Disabled);
+        const bool touched = state == skin::State::Hot || state == skin::State::Pressed;
+        paint::dropButton(*painter, option->rect, style.look(state), touched);
         return true;
     }
     paint::box(*painter, option->rect, buttonLook(style, stateOf(option), widget), style);
@@ -342,10 +344,10 @@ bool SkinStyle::drawTab(const QStyleOption *option, QPainter *painter, const QWi
     if (!style)
         return false;
     const bool selected = option->state & State_Selected;
-    const skin::State state = !(option->state & State_Enabled) ? skin::State::Disabled
-                        : selected                        ? skin::State::Pressed
-                        : (option->state & State_MouseOver) ? skin::State::Hot
-                                                            : skin::State::Normal;
+    const skin::State state = !(option->state & State_Enabled)     ? skin::State::Disabled
+                              : selected                            ? skin::State::Pressed
+                              : (option->state & State_MouseOver) ? skin::State::Hot
+                                                                    : skin::State::Normal;
     const QRect rect = selected ? option->rect : option->rect.adjusted(1, metrics::kTabLift, -1, -2);
     paint::tab(*painter, rect, style->look(state), *style, selected);
     return true;
