@@ -12,9 +12,7 @@ int main(int argc, char *argv[])
 {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication qtApplication(qtArgc, argv);
-    app::ProgramOptions options;
-    options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<tools::PrintingPresenter>();
+    app::ProgramOptions options = tools::toolProgramOptions();
     app::Program program(options);
     if (program.start() != 0)
         return 1;

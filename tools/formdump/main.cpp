@@ -32,9 +32,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication qtApplication(qtArgc, argv);
 
-    app::ProgramOptions options;
-    options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<tools::PrintingPresenter>();
+    app::ProgramOptions options = tools::toolProgramOptions();
     options.showState = std::make_shared<FixedShowState>(maximized ? forms::ShowState::Maximized : forms::ShowState::Normal);
     app::Program program(options);
     if (program.start() != 0)

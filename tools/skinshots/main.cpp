@@ -53,9 +53,7 @@ int main(int argc, char *argv[])
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
 
-    app::ProgramOptions options;
-    options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = std::make_shared<tools::PrintingPresenter>();
+    app::ProgramOptions options = tools::toolProgramOptions();
     app::Program program(options);
     if (program.start() != 0)
         return 1;

@@ -1,6 +1,8 @@
 #pragma once
-// Message boxes for programs that run the start-up path without anyone to close a box.
+// Message boxes and start-up options for programs that run the start-up path without anyone to
+// close a box.
 
+#include "app/program.h"
 #include "forms/application.h"
 
 #include <cstdio>
@@ -17,5 +19,14 @@ public:
     }
     void showInformation(const QString &title, const QString &text) override { showError(title, text); }
 };
+
+/// Start-up options for a tool: the program's own title, and boxes printed instead of shown.
+inline app::ProgramOptions toolProgramOptions()
+{
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("ContasReceber");
+    options.presenter = std::make_shared<PrintingPresenter>();
+    return options;
+}
 
 } // namespace tools
