@@ -20,13 +20,6 @@ using testing::StartedProgram;
 
 namespace {
 
-class FixedDates : public forms::DateEnvironment {
-public:
-    QString shortDateFormat() const override { return QStringLiteral("dd/MM/yyyy"); }
-    QChar dateSeparator() const override { return u'/'; }
-    QDate today() const override { return QDate(2026, 3, 15); }
-};
-
 QStringList visibleTitles(const forms::DbGrid *grid)
 {
     QStringList titles;
@@ -70,7 +63,7 @@ private:
 
 void TestConsultation::initTestCase()
 {
-    forms::DateEnvironment::replace(std::make_shared<FixedDates>());
+    forms::DateEnvironment::replace(std::make_shared<testing::FixedDates>(QDate(2026, 3, 15)));
 }
 
 void TestConsultation::cleanupTestCase()

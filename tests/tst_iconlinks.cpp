@@ -39,7 +39,7 @@ public:
 struct ButtonProgram {
     std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
     forms::Application application{QStringLiteral("/opt/contas/ContasReceber"), presenter,
-                                   std::make_shared<testing::FixedShowState>(forms::ShowState::Normal)};
+                                   std::make_shared<forms::FixedShowState>(forms::ShowState::Normal)};
     QList<forms::ButtonBase *> buttons;
 
     QObject *create(const QString &className, const QString &path)

@@ -25,14 +25,6 @@ using namespace forms;
 
 namespace {
 
-/// Brazilian date settings and a fixed day, whatever the machine says.
-class FixedDates : public DateEnvironment {
-public:
-    QString shortDateFormat() const override { return QStringLiteral("dd/MM/yyyy"); }
-    QChar dateSeparator() const override { return u'/'; }
-    QDate today() const override { return QDate(2024, 5, 17); }
-};
-
 /// The fixture window, started as the program starts its objects, shown and focused.
 class Fixture {
 public:
@@ -137,7 +129,7 @@ private:
 
 void TestKinds::init()
 {
-    DateEnvironment::replace(std::make_shared<FixedDates>());
+    DateEnvironment::replace(std::make_shared<testing::FixedDates>(QDate(2024, 5, 17)));
     m_fixture = std::make_unique<Fixture>();
     QVERIFY(m_fixture->started());
     m_fixture->show();

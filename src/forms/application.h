@@ -41,6 +41,16 @@ public:
     virtual ShowState startupShowState() const = 0;
 };
 
+/// A show state chosen by the caller: tools and tests start the program as a given state would.
+class FixedShowState : public ShowStateProvider {
+public:
+    explicit FixedShowState(ShowState state) : m_state(state) {}
+    ShowState startupShowState() const override { return m_state; }
+
+private:
+    ShowState m_state;
+};
+
 /// The task-bar title from an executable's path: the last path part, cut at its first dot, its
 /// first character as stored and the rest in lower case.
 QString titleFromExecutable(const QString &executablePath);

@@ -11,7 +11,7 @@ StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevel
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("/opt/contas/ContasReceber");
     options.presenter = presenter;
-    options.showState = std::make_shared<FixedShowState>(state);
+    options.showState = std::make_shared<forms::FixedShowState>(state);
     options.classes = std::move(classes);
     program = std::make_unique<app::Program>(options);
     startResult = program->start();

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "forms/application.h"
+#include "forms/dates.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,11 +25,16 @@ public:
     std::vector<Box> boxes;
 };
 
-class FixedShowState : public forms::ShowStateProvider {
+/// Brazilian date settings (day/month/year, "/") and a fixed today, whatever the machine says.
+class FixedDates : public forms::DateEnvironment {
 public:
-    explicit FixedShowState(forms::ShowState state) : state(state) {}
-    forms::ShowState startupShowState() const override { return state; }
-    forms::ShowState state;
+    explicit FixedDates(QDate today) : m_today(today) {}
+    QString shortDateFormat() const override { return QStringLiteral("dd/MM/yyyy"); }
+    QChar dateSeparator() const override { return u'/'; }
+    QDate today() const override { return m_today; }
+
+private:
+    QDate m_today;
 };
 
 /// The real program, started through the real path with recorded boxes.

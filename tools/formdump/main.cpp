@@ -10,19 +10,6 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-namespace {
-
-class FixedShowState : public forms::ShowStateProvider {
-public:
-    explicit FixedShowState(forms::ShowState state) : m_state(state) {}
-    forms::ShowState startupShowState() const override { return m_state; }
-
-private:
-    forms::ShowState m_state;
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     bool maximized = false;
@@ -33,7 +20,7 @@ int main(int argc, char *argv[])
     QApplication qtApplication(qtArgc, argv);
 
     app::ProgramOptions options = tools::toolProgramOptions();
-    options.showState = std::make_shared<FixedShowState>(maximized ? forms::ShowState::Maximized : forms::ShowState::Normal);
+    options.showState = std::make_shared<forms::FixedShowState>(maximized ? forms::ShowState::Maximized : forms::ShowState::Normal);
     app::Program program(options);
     if (program.start() != 0)
         return 1;
