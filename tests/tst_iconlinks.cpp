@@ -14,7 +14,7 @@ namespace {
 
 /// How many components of the receivables window link to the icon list. When every page is built
 /// there are 46 (41 image buttons, 5 flat image buttons); the pages hold this many now.
-constexpr int kWindowIconLinks = 22;
+constexpr int kWindowIconLinks = 24;
 
 const QString kIconList = QStringLiteral("FDMParametro.ILGlyph");
 

@@ -2,6 +2,7 @@
 
 #include "app/tonecolours.h"
 
+#include "forms/controls/barchart.h"
 #include "forms/controls/checkbox.h"
 #include "forms/controls/combobox.h"
 #include "forms/controls/datamodule.h"
@@ -63,6 +64,7 @@ forms::KindRegistry buildRegistry()
     kinds.add<DbLookupCombo, QWidget>(QStringLiteral("DbLookupCombo"));
     kinds.add<DbNavigator, QWidget>(QStringLiteral("DbNavigator"));
     kinds.add<DbGrid, QWidget>(QStringLiteral("DbGrid"));
+    kinds.add<BarChart, QWidget>(QStringLiteral("BarChart"));
     kinds.add<skin::SkinManager>(QStringLiteral("SkinManager"));
     kinds.add<skin::SkinProvider>(QStringLiteral("SkinProvider"));
     return kinds;

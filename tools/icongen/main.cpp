@@ -3,9 +3,12 @@
 //   icongen pictures <folder>   draws every item of ILGlyph as listed in the embedded definition and
 //                               stores it in its format under <folder> (src/icons), where the build
 //                               embeds it
+//   icongen glyphs <folder>     draws the pictures buttons carry of their own and stores them as
+//                               bitmaps under <folder> (src/receivables/glyphs)
 //   icongen sheet <file.png>    builds the icon module as the program does and writes a contact sheet
 //                               of both lists on a light and a dark background
 
+#include "buttonglyphs.h"
 #include "pictures.h"
 #include "sheet.h"
 #include "storage.h"
@@ -89,6 +92,19 @@ int writePictures(const QString &folder)
     return 0;
 }
 
+int writeButtonGlyphs(const QString &folder)
+{
+    const std::vector<icongen::ButtonGlyph> glyphs = icongen::buttonGlyphs();
+    QDir().mkpath(folder);
+    for (const icongen::ButtonGlyph &glyph : glyphs) {
+        const QString path = QDir(folder).filePath(glyph.fileName);
+        if (!glyph.image.save(path, "BMP"))
+            return fail(QStringLiteral("cannot write ") + path);
+    }
+    std::printf("%zu button pictures written under %s\n", glyphs.size(), qPrintable(folder));
+    return 0;
+}
+
 int writeSheet(const QString &path)
 {
     forms::Application application(QStringLiteral("icongen"), std::make_shared<tools::PrintingPresenter>(), nullptr);
@@ -118,8 +134,11 @@ int main(int argc, char *argv[])
             list.append(QString::fromLocal8Bit(argv[i]));
         return list;
     }();
-    if (arguments.size() != 2 || (arguments[0] != u"pictures" && arguments[0] != u"sheet"))
-        return fail(QStringLiteral("usage: icongen pictures <folder> | icongen sheet <file.png>"));
+    const QStringList commands{QStringLiteral("pictures"), QStringLiteral("glyphs"), QStringLiteral("sheet")};
+    if (arguments.size() != 2 || !commands.contains(arguments[0]))
+        return fail(QStringLiteral("usage: icongen pictures <folder> | icongen glyphs <folder> | icongen sheet <file.png>"));
     registerIconFont();
+    if (arguments[0] == u"glyphs")
+        return writeButtonGlyphs(arguments[1]);
     return arguments[0] == u"pictures" ? writePictures(arguments[1]) : writeSheet(arguments[1]);
 }

@@ -1,6 +1,6 @@
 // skinshots <folder>: starts the program through its real start-up path on the offscreen platform
 // and writes PNG screenshots of the window: the three reachable pages under the skin the window
-// selects, then the consultation page under every internal skin.
+// selects, then the consultation and analysis pages under every internal skin.
 
 #include "app/program.h"
 #include "forms/controls/pagecontrol.h"
@@ -70,8 +70,9 @@ int main(int argc, char *argv[])
         ok = shoot(window, pages, QLatin1String(page), folder.filePath(first + u'-' + QLatin1String(page) + QStringLiteral(".png"))) && ok;
     for (const skin::InternalSkin &internal : manager->internalSkins()) {
         manager->selectSkin(internal.name);
-        ok = shoot(window, pages, QStringLiteral("PagConsulta"),
-                   folder.filePath(QStringLiteral("consulta-") + slug(internal.name) + QStringLiteral(".png"))) && ok;
+        for (const auto &[page, prefix] : {std::pair{"PagConsulta", "consulta-"}, std::pair{"sTabSheet1", "analise-"}})
+            ok = shoot(window, pages, QLatin1String(page),
+                       folder.filePath(QLatin1String(prefix) + slug(internal.name) + QStringLiteral(".png"))) && ok;
     }
     return ok ? 0 : 1;
 }
