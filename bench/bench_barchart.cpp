@@ -1,7 +1,13 @@
-// The bar chart's cost: laying out and painting one chart of the analysis page's size with 0, 14 and
-// 1,000 bars. Painting grows with the bars (one rectangle, at most one mark and one label each).
+// The bar chart's cost: painting the analysis page's "Top Clientes" chart as the running window holds
+// it (built from its definition by the real start-up path, with the window's fonts and the active
+// skin, on the page as shown) with 0, 14 and 1,000 bars. Each paint lays the bars out and draws them
+// (a rectangle, at most one mark and one label each), so the cost should grow linearly with the bars.
 
+#include "app/program.h"
 #include "forms/controls/barchart.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/window.h"
+#include "support/printingpresenter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -9,42 +15,64 @@
 
 namespace {
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "bench_barchart";
-    static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    Q_UNUSED(offscreen);
-    return instance;
-}
+/// The real program, started once, showing the analysis page.
+struct Started {
+    Started()
+    {
+        if (program.start() != 0)
+            return;
+        program.application().showMainWindow();
+        QWidget *window = program.receivablesWindow();
+        auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
+        for (forms::TabSheet *page : pages->pages())
+            if (page->objectName() == u"sTabSheet1")
+                pages->setActivePage(page);
+        QApplication::processEvents();
+        chart = window->findChild<forms::BarChart *>(QStringLiteral("DBChart2"));
+    }
+    app::Program program{tools::toolProgramOptions()};
+    forms::BarChart *chart = nullptr;
+};
+
+Started *started = nullptr;
 
 void paintChart(benchmark::State &state)
 {
-    application();
-    forms::BarChart chart;
-    chart.resize(451, 545);
-    const QList<std::pair<const char *, QVariant>> settings{
-        {"Title", QStringLiteral("Top Clientes")}, {"BarLengthField", QStringLiteral("Valor")},
-        {"BarLabelField", QStringLiteral("Nome")}, {"BorderVisible", false}, {"Walls", false},
-        {"LeftAxisGrid", false}, {"BottomAxisGrid", false}, {"BottomAxisLabels", false},
-        {"LegendVisible", false}, {"BarOutline", false}, {"MarksTransparent", true},
-        {"MarksFrame", false}, {"MarksArrow", false}};
-    for (const auto &[name, value] : settings)
-        chart.setProperty(name, value);
+    forms::BarChart *chart = started->chart;
+    if (!chart || !chart->isVisible()) {
+        state.SkipWithError("the analysis page's chart is not shown");
+        return;
+    }
     QList<QVariantMap> records;
     for (int i = 0; i < state.range(0); ++i)
-        records.append({{QStringLiteral("Valor"), 1000.0 + 37.5 * i}, {QStringLiteral("Nome"), QStringLiteral("Cliente %1").arg(i)}});
-    chart.fillFromRecords(records);
-    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        records.append({{chart->barLengthField(), 1000.0 + 37.5 * i},
+                        {chart->barLabelField(), QStringLiteral("Cliente %1").arg(i)}});
+    chart->fillFromRecords(records);
+    QImage image(chart->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        chart.render(&image);
+        chart->render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
+    state.counters["bars"] = double(state.range(0));
 }
 BENCHMARK(paintChart)->Arg(0)->Arg(14)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The application lives on main's stack, not in a static: Qt's own statics (the font database among
+// them) are gone by the time statics are destroyed, and the program has registered fonts.
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    Started program;
+    started = &program;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    started = nullptr;
+    return 0;
+}

@@ -172,6 +172,8 @@ private slots:
     void maximisedOnlyTheFirstChartWidens();
     void reportsPageIsNeverReached();
     void reportsPageContent();
+    void reportsPageTabOrders_data();
+    void reportsPageTabOrders();
     void customerSummaryGrid();
 
 private:
@@ -549,6 +551,32 @@ void TestAnalysis::reportsPageContent()
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(m_started->presenter->boxes.empty());
     QCOMPARE(focusedControl(), QStringLiteral("cfin1"));
+}
+
+void TestAnalysis::reportsPageTabOrders_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("page") << "PagRelatorio" << QStringList{"GroupBox2", "BtRelatorio", "PainelVenc", "PainelRec", "GroupBox3"};
+    QTest::newRow("GroupBox2") << "GroupBox2" << QStringList{"Movimento", "BitBtn2", "venc", "Pagamento"};
+    QTest::newRow("GroupBox3") << "GroupBox3" << QStringList{"BitBtn4", "cini1", "cfin1"};
+}
+
+void TestAnalysis::reportsPageTabOrders()
+{
+    // The page is never shown, so no walk can prove its order: the stored orders of the children that
+    // would take part in one, sorted as the walk sorts them.
+    QFETCH(QString, container);
+    QFETCH(QStringList, order);
+    std::vector<forms::Control *> children;
+    for (QWidget *child : find(qPrintable(container))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (forms::Control *control = forms::Control::of(child); control && control->tabOrder() >= 0)
+            children.push_back(control);
+    std::stable_sort(children.begin(), children.end(), [](auto *a, auto *b) { return a->tabOrder() < b->tabOrder(); });
+    QStringList names;
+    for (const forms::Control *control : children)
+        names.append(control->widget()->objectName());
+    QCOMPARE(names, order);
 }
 
 void TestAnalysis::customerSummaryGrid()

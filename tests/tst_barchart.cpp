@@ -296,7 +296,8 @@ void TestBarChart::galleryChartsFilledFromRecords()
     QVERIFY(defaults.gridLines.size() > 15);
     QVERIFY(defaults.axisLabels.size() > 15);
     QCOMPARE(defaults.markArrows.size(), defaults.marks.size());
-    QVERIFY(!dressed->grab().isNull());
+    // Both filled charts go to chartgallery.png beside the test, for a look.
+    QVERIFY(window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/chartgallery.png")));
 }
 
 QTEST_MAIN(TestBarChart)
