@@ -46,7 +46,8 @@ class TestDocking : public QObject {
 private slots:
     void arrange_data();
     void arrange();
-    void contentHeight();
+    void contentSize_data();
+    void contentSize();
 };
 
 void TestDocking::arrange_data()
@@ -155,14 +156,31 @@ void TestDocking::arrange()
     }
 }
 
-void TestDocking::contentHeight()
+void TestDocking::contentSize_data()
 {
-    // A panel sized to its content: the lowest control (ending at 230) plus its 1-pixel border.
-    const std::vector<DockChild> filters{child(Align::None, {4, 15, 92, 21}), child(Align::None, {4, 209, 43, 21}),
-                                         child(Align::None, {4, 300, 43, 21}, false)};
-    QCOMPARE(forms::contentHeight(filters, QMargins(1, 1, 1, 1)), 231);
-    const std::vector<DockChild> docked{child(Align::Top, {0, 0, 5, 40}), child(Align::Bottom, {0, 0, 5, 20})};
-    QCOMPARE(forms::contentHeight(docked, QMargins(2, 2, 2, 2)), 64);
+    QTest::addColumn<std::vector<DockChild>>("children");
+    QTest::addColumn<QMargins>("insets");
+    QTest::addColumn<QSize>("expected");
+    // The lowest control ends at 230, the rightmost at 96; a hidden one counts for nothing.
+    QTest::newRow("free children") << std::vector<DockChild>{child(Align::None, {4, 15, 92, 21}), child(Align::None, {4, 209, 43, 21}),
+                                                             child(Align::None, {4, 300, 400, 21}, false)}
+                                   << QMargins(1, 1, 1, 1) << QSize(97, 231);
+    QTest::newRow("docked children add up") << std::vector<DockChild>{child(Align::Top, {0, 0, 5, 40}), child(Align::Bottom, {0, 0, 5, 20}),
+                                                                      child(Align::Left, {0, 0, 30, 5}), child(Align::Right, {0, 0, 83, 5})}
+                                            << QMargins(2, 2, 2, 2) << QSize(117, 64);
+    // A label at the top and an input under it, inside a 2-pixel border.
+    QTest::newRow("border beyond the content") << std::vector<DockChild>{child(Align::None, {2, 9, 60, 13}, true, false), child(Align::None, {4, 23, 120, 21})}
+                                               << QMargins(2, 2, 2, 2) << QSize(126, 46);
+    QTest::newRow("filling children take no part") << std::vector<DockChild>{child(Align::Client, {0, 0, 500, 500})} << QMargins()
+                                                   << QSize(0, 0);
+}
+
+void TestDocking::contentSize()
+{
+    QFETCH(std::vector<DockChild>, children);
+    QFETCH(QMargins, insets);
+    QFETCH(QSize, expected);
+    QCOMPARE(forms::contentSize(children, insets), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDocking)

@@ -12,9 +12,9 @@
 
 namespace {
 
-/// How many components of the receivables window link to the icon list. When every page is built
-/// there are 46 (41 image buttons, 5 flat image buttons); the pages hold this many now.
-constexpr int kWindowIconLinks = 24;
+/// How many components of the receivables window link to the icon list: 41 image buttons and 5 flat
+/// image buttons.
+constexpr int kWindowIconLinks = 46;
 
 const QString kIconList = QStringLiteral("FDMParametro.ILGlyph");
 

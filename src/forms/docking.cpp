@@ -104,19 +104,22 @@ std::vector<QRect> arrangeChildren(const DockArea &area, const std::vector<DockC
     return placed;
 }
 
-int contentHeight(const std::vector<DockChild> &children, const QMargins &insets)
+QSize contentSize(const std::vector<DockChild> &children, const QMargins &insets)
 {
-    int docked = 0;
-    int lowest = 0;
+    QSize docked(0, 0);
+    QSize extent(0, 0);
     for (const DockChild &child : children) {
         if (!child.visible)
             continue;
         if (child.align == Align::Top || child.align == Align::Bottom)
-            docked += child.stored.height();
+            docked.rheight() += child.stored.height();
+        else if (child.align == Align::Left || child.align == Align::Right)
+            docked.rwidth() += child.stored.width();
         else if (child.align == Align::None)
-            lowest = std::max(lowest, child.stored.top() + child.stored.height());
+            extent = extent.expandedTo(QSize(child.stored.left() + child.stored.width(), child.stored.top() + child.stored.height()));
     }
-    return std::max(lowest, insets.top() + docked) + insets.bottom();
+    return QSize(std::max(extent.width(), insets.left() + docked.width()) + insets.right(),
+                 std::max(extent.height(), insets.top() + docked.height()) + insets.bottom());
 }
 
 } // namespace forms

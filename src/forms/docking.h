@@ -32,8 +32,9 @@ struct DockArea {
 /// Places every child. Hidden children keep their stored rectangle (they take no space).
 std::vector<QRect> arrangeChildren(const DockArea &area, const std::vector<DockChild> &children);
 
-/// The height a container sized to its content needs: the lowest bottom edge of its visible,
-/// undocked children plus its bottom inset; top- and bottom-docked children add their heights.
-int contentHeight(const std::vector<DockChild> &children, const QMargins &insets);
+/// The size a container fitted to its content needs. Height: the lowest bottom edge of its visible,
+/// undocked children plus its bottom inset, or its top- and bottom-docked children's heights between
+/// the insets if more. Width likewise: the rightmost right edge, or the left- and right-docked widths.
+QSize contentSize(const std::vector<DockChild> &children, const QMargins &insets);
 
 } // namespace forms

@@ -35,9 +35,16 @@ QSize Panel::dockSize() const
 {
     const std::vector<DockChild> children = m_autoSize ? DockLayout::dockChildren(this) : std::vector<DockChild>();
     const bool anyShown = std::any_of(children.begin(), children.end(), [](const DockChild &c) { return c.visible; });
+    QSize size = storedRect().size();
     if (!anyShown)
-        return storedRect().size();
-    return QSize(storedRect().width(), contentHeight(children, dockInsets()));
+        return size;
+    // Docking sets the other dimension: a panel docked to the top keeps its width from the container.
+    const QSize content = contentSize(children, dockInsets());
+    if (align() != Align::Top && align() != Align::Bottom && align() != Align::Client)
+        size.setWidth(content.width());
+    if (align() != Align::Left && align() != Align::Right && align() != Align::Client)
+        size.setHeight(content.height());
+    return size;
 }
 
 QRect drawBevel(QPainter &painter, const QRect &rect, Panel::Bevel bevel, int width, const QPalette &palette)

@@ -1,6 +1,7 @@
 #pragma once
 // A container with optional outer and inner bevels and a border width, which docking keeps free.
-// A panel may size its height to its content, and may itself be a tab stop before its children.
+// A panel may fit its size to its content (its height when docked to the top or bottom, its width
+// when docked to a side, both when free), and may itself be a tab stop before its children.
 
 #include "forms/control.h"
 
