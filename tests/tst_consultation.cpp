@@ -18,19 +18,6 @@
 
 using testing::StartedProgram;
 
-namespace {
-
-QStringList visibleTitles(const forms::DbGrid *grid)
-{
-    QStringList titles;
-    for (const QVariant &column : grid->displayColumns())
-        if (column.toMap().value(QStringLiteral("visible")).toBool())
-            titles.append(column.toMap().value(QStringLiteral("title")).toString());
-    return titles;
-}
-
-} // namespace
-
 class TestConsultation : public QObject {
     Q_OBJECT
 private slots:
@@ -338,7 +325,7 @@ void TestConsultation::dateEditsCompleteAndCheck()
 void TestConsultation::resultGridColumns()
 {
     auto *grid = m_started->find<forms::DbGrid>(QStringLiteral("DBGrid1"));
-    const QStringList titles = visibleTitles(grid);
+    const QStringList titles = testing::visibleGridTitles(grid);
     QCOMPARE(titles.size(), 61);
     QCOMPARE(titles.mid(0, 3), (QStringList{"Sel.", "Documento", "Empresa"}));
     QCOMPARE(titles[10], QStringLiteral("Tipo"));
@@ -368,7 +355,7 @@ void TestConsultation::resultGridColumns()
     QTest::mouseMove(titleRow, QPoint(selCentre + 10, y));
     QTest::mouseMove(titleRow, QPoint(documentoEnd, y));
     QTest::mouseRelease(titleRow, Qt::LeftButton, {}, QPoint(documentoEnd, y));
-    QCOMPARE(visibleTitles(grid).mid(0, 3), (QStringList{"Documento", "Sel.", "Empresa"}));
+    QCOMPARE(testing::visibleGridTitles(grid).mid(0, 3), (QStringList{"Documento", "Sel.", "Empresa"}));
 }
 
 void TestConsultation::resultGridKeepsTabAndThePage()

@@ -15,6 +15,7 @@
 #include "forms/controls/window.h"
 #include "app/kinds.h"
 #include "forms/builder.h"
+#include "forms/docklayout.h"
 #include "forms/focuswalk.h"
 #include "forms/reader.h"
 #include "support/testsupport.h"
@@ -111,6 +112,7 @@ private slots:
     void choicesExcludeEachOther();
     void buttonsCarryNoCommand();
     void navigatorButtonsShareTheWidthAndStayDisabled();
+    void panelDockedToASideFitsItsWidth();
     void noToolTipIsEverShown();
     void gridShowsTitlesOverOneEmptyRow();
     void gridKeys_data();
@@ -509,6 +511,14 @@ void TestKinds::navigatorButtonsShareTheWidthAndStayDisabled()
     }
     QCOMPARE(visible, QStringList({"First", "Prior", "Next", "Last"}));
     QCOMPARE(right, navigator->width());
+}
+
+void TestKinds::panelDockedToASideFitsItsWidth()
+{
+    // Its shape ends at 124, inside a 2-pixel border; docking alone sets its height.
+    Fixture &f = *m_fixture;
+    forms::layoutNow(f.find<QWidget>(QStringLiteral("PEscondido")));
+    QCOMPARE(f.find<QWidget>(QStringLiteral("PAjustado"))->geometry(), QRect(1, 1, 126, 39));
 }
 
 void TestKinds::gridShowsTitlesOverOneEmptyRow()

@@ -18,15 +18,6 @@ using testing::StartedProgram;
 
 namespace {
 
-QStringList visibleTitles(const forms::DbGrid *grid)
-{
-    QStringList titles;
-    for (const QVariant &column : grid->displayColumns())
-        if (column.toMap().value(QStringLiteral("visible")).toBool())
-            titles.append(column.toMap().value(QStringLiteral("title")).toString());
-    return titles;
-}
-
 QString focusedControl()
 {
     const forms::Control *control = forms::owningControl(QApplication::focusWidget());
@@ -364,7 +355,7 @@ void TestRegistration::detailPagesRoundTrip()
 void TestRegistration::gridTitles()
 {
     auto *entries = m_started->find<forms::DbGrid>(QStringLiteral("GLanca"));
-    QCOMPARE(visibleTitles(entries), (QStringList{"Nº Lanç.", "Conta", "Histo", "Valor", "Conta", "Histo", "Ope", "Data"}));
+    QCOMPARE(testing::visibleGridTitles(entries), (QStringList{"Nº Lanç.", "Conta", "Histo", "Valor", "Conta", "Histo", "Ope", "Data"}));
     QAbstractItemModel *model = entries->model();
     auto titleAlignment = [model](int column) {
         return Qt::Alignment(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
@@ -381,7 +372,7 @@ void TestRegistration::gridTitles()
 
     // The hidden path column leaves no gap after "Nome Arquivo".
     auto *attachments = m_started->find<forms::DbGrid>(QStringLiteral("GAnexo"));
-    QCOMPARE(visibleTitles(attachments), QStringList{"Nome Arquivo"});
+    QCOMPARE(testing::visibleGridTitles(attachments), QStringList{"Nome Arquivo"});
     QHeaderView *header = attachments->horizontalHeader();
     QVERIFY(header->isSectionHidden(1));
     QCOMPARE(header->length(), header->sectionSize(0));

@@ -1,10 +1,20 @@
 #include "support/testsupport.h"
 
+#include "forms/controls/dbgrid.h"
 #include "forms/controls/window.h"
 
 #include <QTest>
 
 namespace testing {
+
+QStringList visibleGridTitles(const forms::DbGrid *grid)
+{
+    QStringList titles;
+    for (const QVariant &column : grid->displayColumns())
+        if (column.toMap().value(QStringLiteral("visible")).toBool())
+            titles.append(column.toMap().value(QStringLiteral("title")).toString());
+    return titles;
+}
 
 StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevelClass> classes)
 {

@@ -7,11 +7,19 @@
 #include "forms/dates.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+namespace forms {
+class DbGrid;
+}
+
 namespace testing {
+
+/// The titles a data-bound grid shows, left to right (hidden columns left out).
+QStringList visibleGridTitles(const forms::DbGrid *grid);
 
 struct Box {
     QString title;

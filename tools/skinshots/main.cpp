@@ -1,6 +1,7 @@
 // skinshots <folder>: starts the program through its real start-up path on the offscreen platform
 // and writes PNG screenshots of the window: the three reachable pages under the skin the window
-// selects, then the consultation and analysis pages under every internal skin.
+// selects, then the consultation and analysis pages and the registration page with each of its
+// detail pages under every internal skin.
 
 #include "app/program.h"
 #include "forms/controls/pagecontrol.h"
@@ -61,7 +62,8 @@ int main(int argc, char *argv[])
     QWidget *window = program.receivablesWindow();
     auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
     auto *manager = window->findChild<skin::SkinManager *>(QStringLiteral("sSkinManager1"));
-    if (!pages || !manager)
+    auto *details = window->findChild<forms::PageControl *>(QStringLiteral("PagDados"));
+    if (!pages || !manager || !details)
         return 1;
 
     const QString first = slug(manager->skinName());
@@ -73,6 +75,12 @@ int main(int argc, char *argv[])
         for (const auto &[page, prefix] : {std::pair{"PagConsulta", "consulta-"}, std::pair{"sTabSheet1", "analise-"}})
             ok = shoot(window, pages, QLatin1String(page),
                        folder.filePath(QLatin1String(prefix) + slug(internal.name) + QStringLiteral(".png"))) && ok;
+        for (forms::TabSheet *detail : details->pages()) {
+            details->setActivePage(detail);
+            ok = shoot(window, pages, QStringLiteral("PagCadastro"),
+                       folder.filePath(QStringLiteral("duplicatas-%1-%2.png").arg(slug(detail->caption()), slug(internal.name)))) && ok;
+        }
+        details->setActivePage(details->pages().constFirst());
     }
     return ok ? 0 : 1;
 }
