@@ -5,6 +5,7 @@
 #include "forms/controls/buttonbase.h"
 #include "forms/controls/dbgrid.h"
 #include "forms/controls/dbnavigator.h"
+#include "forms/controls/edit.h"
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/window.h"
 #include "forms/docklayout.h"
@@ -22,6 +23,26 @@ QString focusedControl()
 {
     const forms::Control *control = forms::owningControl(QApplication::focusWidget());
     return control ? control->widget()->objectName() : QStringLiteral("(none)");
+}
+
+/// The fields a container's inputs and grid columns name, sorted; a lookup combo adds its key and
+/// list fields ("CODEMPFAT ID_CODIGO/NOMEFANTA").
+QStringList boundFields(const QWidget *container)
+{
+    QStringList fields;
+    for (const QWidget *widget : container->findChildren<QWidget *>()) {
+        const QString field = widget->property("DataField").toString();
+        if (!field.isEmpty())
+            fields << (widget->property("KeyField").isValid()
+                           ? QStringLiteral("%1 %2/%3").arg(field, widget->property("KeyField").toString(),
+                                                           widget->property("ListField").toString())
+                           : field);
+        if (const auto *grid = qobject_cast<const forms::DbGrid *>(widget))
+            for (const QVariant &column : grid->storedColumns())
+                fields << column.toMap().value(QStringLiteral("FieldName")).toString();
+    }
+    fields.sort();
+    return fields;
 }
 
 /// What an input holds as text, whatever its kind.
@@ -47,6 +68,10 @@ private slots:
     void regions();
     void rows_data();
     void rows();
+    void bindings_data();
+    void bindings();
+    void inputSettings_data();
+    void inputSettings();
     void tabWalksThePage();
     void ctrlTabIntoThePageFocusesItsFirstStop();
     void dataBoundInputsRefuseInput_data();
@@ -215,6 +240,79 @@ void TestRegistration::rows()
         QVERIFY2(r.left() == lefts[i] && r.top() == top && (widths[i] < 0 || r.width() == widths[i]),
                  qPrintable(QStringLiteral("%1 at %2,%3 width %4").arg(names[i]).arg(r.left()).arg(r.top()).arg(r.width())));
     }
+}
+
+void TestRegistration::bindings_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("header and replication") << "Panel21"
+                                            << QStringList{"NUM_NOTA", "CODCLI", "nomecliente", "NUM_DUPL", "DATAREAL", "NOSSO_NUM",
+                                                           "NUMDOC", "CODIGO", "NUMDUP", "DT_MOV", "DT_VENC", "VALOR_DUP"};
+    QTest::newRow("detail pages") << "PagDados"
+                                  << QStringList{"OBSERVACAO", "VL_DUP", "TOTNOTA", "JUROS_PORCENTAGEM",
+                                                 "JUDICIAL_ASSESSORIA OPCAO/DESCRICAO", "DESPCART", "DT_MOV", "DT_VENC",
+                                                 "TipoDuplicata OPCAO/DESCRICAO", "CODEMPFAT ID_CODIGO/NOMEFANTA", "COD_LOCAL CODIGO/NOME",
+                                                 "PREVISAO OPCAO/DESCRICAO", "DOCUMENTO_INTERNO", "SIT", "COMISSAO_VEND CODVEND/NOMEVEND",
+                                                 "COMISSAO_PORC", "COMISSAO", "PROTESTO_SPC OPCAO/DESCRICAO", "LINHA_DIGITAVEL", "TOT_RECEB",
+                                                 "Desconto", "JUROS", "TARIFA_COBRANCA", "valoremaberto", "PROTOCOLO_CLIENTE_NUMERO",
+                                                 "PROTOCOLO_CLIENTE_DATA", "ADIANTAMENTO_NUMERO", "ADIANTAMENTO_DATA",
+                                                 "NUMERO_DOCUMENTO_BANCO", "DATA_ENVIO_BANCO", "NUMERO_CHAMADO", "DATA_CHAMADO",
+                                                 "FATURA_DETALHAMENTO"};
+    QTest::newRow("receipt row") << "Panel20"
+                                 << QStringList{"DT_RECEB", "VL_RECEB", "Desconto", "JUROS", "TARIFA_COBRANCA", "CONTABCO CODBANCO/NOME",
+                                                "CODMB", "OBS", "nomeusubaixa", "HORABAIXA", "VALOR_ANTECIPACAO"};
+    QTest::newRow("cost centre") << "PCentroCusto"
+                                 << QStringList{"COD_CT", "Conta", "COD_HIS", "Histo", "VALOR", "COD_LCT", "COD_CT", "COD_HIS", "VALOR",
+                                                "Conta", "Histo", "OPE", "DT_LCT"};
+    QTest::newRow("attachments") << "sPanel14" << QStringList{"NOME_ARQUIVO_ORIGINAL", "IMAGEM1"};
+    QTest::newRow("second layout") << "TabSheet4"
+                                   << QStringList{"NUM_NOTA", "CODCLI", "NOMECLI", "NUM_DUPL", "VL_DUP", "TOT_RECEB", "DT_MOV", "DT_VENC",
+                                                  "COD_LOCAL", "NOME", "NOME", "COD_MOEDA", "OBSERVACAO", "SIT", "DT_RECEB", "VL_RECEB",
+                                                  "JUROS"};
+    QTest::newRow("operations") << "Panel2" << QStringList{"TIPO", "OBS"};
+    QTest::newRow("bank collection") << "Panel9"
+                                     << QStringList{"NOSSO_NUM", "NBANCO", "DTENVIOBCO", "IDENT", "IDENT", "CARTENV", "COMENV", "DESPCART",
+                                                    "PROTESTO", "DTACEITOBCO", "OCOR", "OCORRENCIA", "ARQREMESSA", "HISTCNAB"};
+}
+
+void TestRegistration::bindings()
+{
+    QFETCH(QString, container);
+    QFETCH(QStringList, fields);
+    fields.sort();
+    QCOMPARE(boundFields(find(container)), fields);
+}
+
+void TestRegistration::inputSettings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QVariant>("value");
+    const QVariant upper = QVariant::fromValue(forms::Edit::CharCase::UpperCase);
+    QTest::newRow("document upper-case") << "EditNUM_NOTA" << "CharCase" << upper;
+    QTest::newRow("customer upper-case") << "EditCODCLI" << "CharCase" << upper;
+    QTest::newRow("name upper-case") << "DBEdit1" << "CharCase" << upper;
+    QTest::newRow("duplicate upper-case") << "EditNUM_DUPL" << "CharCase" << upper;
+    QTest::newRow("duplicate 22 long") << "EditNUM_DUPL" << "MaxLength" << QVariant(22);
+    QTest::newRow("movement 10 long") << "EditDT_MOV" << "MaxLength" << QVariant(10);
+    QTest::newRow("receipt observation upper-case") << "DBEdit50" << "CharCase" << upper;
+    QTest::newRow("type list 250 wide") << "sDBLookupComboBox1" << "DropDownWidth" << QVariant(250);
+    QTest::newRow("observation keeps Enter") << "EditOBS" << "WantReturns" << QVariant(false);
+    QTest::newRow("invoice detail read-only") << "DBDetalhamento" << "ReadOnly" << QVariant(true);
+    QTest::newRow("navigator flat") << "DBNavigator1" << "Flat" << QVariant(true);
+    QTest::newRow("detail tabs padding") << "PagDados" << "TabPadding" << QVariant(1);
+    QTest::newRow("bank tabs in rows") << "PageControl2" << "MultiLine" << QVariant(true);
+}
+
+void TestRegistration::inputSettings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, setting);
+    QFETCH(QVariant, value);
+    const QVariant stored = find(name)->property(setting.toLatin1());
+    QVERIFY2(stored.isValid(), qPrintable(setting));
+    QCOMPARE(stored.toString(), value.toString());
 }
 
 void TestRegistration::tabWalksThePage()
