@@ -74,6 +74,7 @@ private slots:
     void inputSettings();
     void tabWalksThePage();
     void ctrlTabIntoThePageFocusesItsFirstStop();
+    void replicationPanelWereItShown();
     void dataBoundInputsRefuseInput_data();
     void dataBoundInputsRefuseInput();
     void disabledRegionsTakeNoInput_data();
@@ -346,6 +347,27 @@ void TestRegistration::ctrlTabIntoThePageFocusesItsFirstStop()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(find(QStringLiteral("PagCadastro"))->isVisible());
     QCOMPARE(focusedControl(), QStringLiteral("BTInsere"));
+}
+
+void TestRegistration::replicationPanelWereItShown()
+{
+    // Nothing shows it; shown here by hand, its buttons come first in the tab walk and its plain
+    // inputs take input.
+    find(QStringLiteral("Panel8"))->show();
+    forms::layoutNow(m_started->window());
+    QCOMPARE(find(QStringLiteral("Panel1"))->width(), 1427 - 515);
+    auto *cancel = m_started->find<QAbstractButton>(QStringLiteral("BtCancelarep"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(focusedControl(), QStringLiteral("BtCancelarep"));
+    for (const char *next : {"CBDtFixa", "Parc", "Intervalo", "DBGrid3"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QLatin1String(next));
+    }
+    QVERIFY(!find(QStringLiteral("confirmarep"))->isEnabled());
+    QTest::keyClicks(find(QStringLiteral("Parc")), "3");
+    QCOMPARE(textOf(find(QStringLiteral("Parc"))), QStringLiteral("3"));
+    QCOMPARE(testing::visibleGridTitles(m_started->find<forms::DbGrid>(QStringLiteral("DBGrid3"))),
+             (QStringList{"Duplicata", "Movimento", "Vencimento", "Valor Dupl."}));
 }
 
 void TestRegistration::dataBoundInputsRefuseInput_data()
