@@ -233,10 +233,15 @@ void TestBarChart::hostileLengthsDrawSanely()
         QVERIFY(within(bar.rect, plot));
     }
     const QRectF chartRect = QRectF(scene.frameInside).adjusted(0, 0, 1, 1);
-    for (const forms::chart::TextItem &mark : scene.marks)
-        QVERIFY(finiteRect(mark.rect) && within(mark.rect, chartRect));
     for (const forms::chart::TextItem &label : scene.axisLabels)
         QVERIFY(finiteRect(label.rect) && within(label.rect, chartRect));
+    // Marks stay over the plot, clear of the title, the axis labels and the legend.
+    for (const forms::chart::TextItem &mark : scene.marks) {
+        QVERIFY(finiteRect(mark.rect) && within(mark.rect, plot));
+        QVERIFY(!mark.rect.intersects(scene.legendBox) && !mark.rect.intersects(scene.title.rect));
+        for (const forms::chart::TextItem &label : scene.axisLabels)
+            QVERIFY2(!mark.rect.intersects(label.rect), qPrintable(mark.text + u' ' + label.text));
+    }
     QVERIFY(scene.legendBox.isEmpty() || within(scene.legendBox, chartRect));
     if (!size.isEmpty())
         QVERIFY(!chart->grab().isNull());

@@ -290,7 +290,8 @@ Scene layoutScene(const QSize &size, const SceneSettings &settings, const std::v
         }
     }
 
-    // Bars and their marks.
+    // Bars and their marks. A mark that finds no room beyond its bar's end stays over the plot, on
+    // its bar if need be, rather than over the title, the axis labels or a legend beside the plot.
     const double zero = values.x(0);
     double lastMarkTop = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < bars.size(); ++i) {
@@ -308,7 +309,7 @@ Scene layoutScene(const QSize &size, const SceneSettings &settings, const std::v
         const double width = markMetrics.horizontalAdvance(markTexts[i]);
         const double height = markMetrics.height();
         const double left = bar.length < 0 ? end - settings.calloutLength - width : end + settings.calloutLength;
-        const QRectF rect = keptInside(QRectF(left, centre - height / 2, width, height), QRectF(scene.frameInside));
+        const QRectF rect = keptInside(QRectF(left, centre - height / 2, width, height), inner);
         if (rect.bottom() > lastMarkTop)
             continue;
         lastMarkTop = rect.top();

@@ -118,8 +118,8 @@ struct Scene {
     std::vector<LegendItem> legend;
 };
 
-/// Places @p bars in a chart of @p size. Nothing leaves the chart: bars stay inside the plot, their
-/// marks inside the chart, and labels or marks that would overlap the one placed before are left out.
+/// Places @p bars in a chart of @p size. Nothing leaves the chart: bars and their marks stay inside
+/// the plot, and labels or marks that would overlap the one placed before are left out.
 Scene layoutScene(const QSize &size, const SceneSettings &settings, const std::vector<Bar> &bars);
 
 } // namespace forms::chart
