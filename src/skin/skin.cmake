@@ -43,6 +43,7 @@ foreach(_skin IN LISTS _internal_skins)
   file(GLOB _skin_files CONFIGURE_DEPENDS ${_skin_dir}/skins/${_folder}/*)
   set(_packed ${CMAKE_CURRENT_BINARY_DIR}/skins/${_folder}.asz)
   add_custom_command(OUTPUT ${_packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/skins
     COMMAND skinpacker ${_skin_dir}/skins/${_folder} ${_packed}
     DEPENDS skinpacker ${_skin_files}
     COMMENT "Packing skin ${_file_name}"
@@ -50,8 +51,13 @@ foreach(_skin IN LISTS _internal_skins)
   set_source_files_properties(${_packed} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS "${_file_name}")
   list(APPEND _packed_skins ${_packed})
 endforeach()
-qt_add_resources(contas_core "skins" PREFIX "/skins" FILES ${_packed_skins})
+qt_add_resources(contas_core "skins" PREFIX "/skins" FILES ${_packed_skins} OUTPUT_TARGETS _skin_resource_targets)
+# One target owns the packing and the resources wait for it, so generators that attach the packing
+# rule to every consumer (Makefiles) still pack each skin once.
 add_custom_target(packed_skins DEPENDS ${_packed_skins})
+foreach(_consumer IN ITEMS contas_core LISTS _skin_resource_targets)
+  add_dependencies(${_consumer} packed_skins)
+endforeach()
 
 add_executable(skinshots tools/skinshots/main.cpp)
 target_link_libraries(skinshots PRIVATE tool_support)
