@@ -152,6 +152,9 @@ QString emptyChartFaults(const QImage &image, const QColor &titleColour)
 
 class TestAnalysis : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { testing::useDesktopScreen(); }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -462,11 +465,12 @@ void TestAnalysis::maximisedOnlyTheFirstChartWidens()
 {
     auto *window = qobject_cast<forms::Window *>(m_started->window());
     window->showMaximizedForStart();
-    window->setGeometry(QRect(QPoint(0, 0), QSize(1920, 1080).grownBy(window->contentsMargins())));
-    QTRY_COMPARE(window->clientRect().width(), 1920);
+    // Maximised on the 1920 x 1080 screen, inside the frame the skin draws.
+    QTRY_COMPARE(window->frameGeometry(), QRect(0, 0, 1920, 1080));
+    const QSize client = window->clientRect().size();
     forms::layoutNow(window);
-    const int page = 1920 - 8;
-    const int chartHeight = 1080 - 28 - 41 - 46 - 46;
+    const int page = client.width() - 8;
+    const int chartHeight = client.height() - 28 - 41 - 46 - 46;
     QCOMPARE(find("DBChart3")->geometry(), QRect(page - 247, 87, 247, chartHeight));
     QCOMPARE(find("DBChart2")->geometry(), QRect(page - 247 - 451, 87, 451, chartHeight));
     QCOMPARE(find("DBChart1")->geometry(), QRect(0, 87, page - 247 - 451, chartHeight));

@@ -20,6 +20,9 @@ using testing::StartedProgram;
 
 class TestConsultation : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { testing::useDesktopScreen(); }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -282,16 +285,16 @@ void TestConsultation::totalsAndItsGridFollowThePageWidth()
 
     auto *window = qobject_cast<forms::Window *>(m_started->window());
     window->showMaximizedForStart();
-    // A client area 1920 wide, around which the skin draws its frame.
-    window->setGeometry(QRect(QPoint(0, 0), QSize(1920, 1080).grownBy(window->contentsMargins())));
-    QTRY_COMPARE(window->clientRect().width(), 1920);
+    // Maximised on the 1920 x 1080 screen, inside the frame the skin draws.
+    QTRY_COMPARE(window->frameGeometry(), QRect(0, 0, 1920, 1080));
+    const int page = window->clientRect().width() - 8;
     forms::layoutNow(window);
     QWidget *panel = m_started->find(QStringLiteral("PConsultaTotal"));
     QWidget *grid = m_started->find(QStringLiteral("DBGrid2"));
     QCOMPARE(grid->width(), 315);
     QCOMPARE(grid->geometry().right() + 1, panel->width() - 4);
     QWidget *records = m_started->find(QStringLiteral("LRegistro"));
-    QCOMPARE(records->mapTo(m_started->find(QStringLiteral("PagConsulta")), QPoint(records->width(), 0)).x(), 1912 - 4);
+    QCOMPARE(records->mapTo(m_started->find(QStringLiteral("PagConsulta")), QPoint(records->width(), 0)).x(), page - 4);
 }
 
 void TestConsultation::dateEditsCompleteAndCheck()

@@ -29,6 +29,9 @@ Q_DECLARE_METATYPE(QList<Key>)
 
 class TestFrame : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { testing::useDesktopScreen(); }
+
 private slots:
     void init();
     void cleanup();
@@ -201,14 +204,16 @@ void TestFrame::regionsGrowWithAMaximisedWindow()
 {
     auto *window = qobject_cast<forms::Window *>(m_started->window());
     window->showMaximizedForStart();
-    // A client area of 1920 x 1080, around which the skin draws its frame.
-    window->setGeometry(QRect(QPoint(0, 0), QSize(1920, 1080).grownBy(window->contentsMargins())));
-    QTRY_COMPARE(window->clientRect().size(), QSize(1920, 1080));
+    // The whole 1920 x 1080 screen is work area; inside it the skin draws the window's frame.
+    QTRY_COMPARE(window->frameGeometry(), QRect(0, 0, 1920, 1080));
+    const QSize client = window->clientRect().size();
+    QCOMPARE(client, QSize(1920, 1080).shrunkBy(window->contentsMargins()));
     forms::layoutNow(window);
-    QCOMPARE(m_started->find(QStringLiteral("PageControl1"))->size(), QSize(1920, 1080));
-    QCOMPARE(m_started->find(QStringLiteral("DBGrid1"))->geometry(), QRect(0, 231, 1912, 1080 - 28 - 231 - 20 - 105));
-    QCOMPARE(m_started->find(QStringLiteral("PDadosGeral"))->height(), 1080 - 28 - 43 - 143 - 40);
-    QCOMPARE(m_started->find(QStringLiteral("DBChart3"))->geometry().right() + 1, 1912);
+    QCOMPARE(m_started->find(QStringLiteral("PageControl1"))->size(), client);
+    const int page = client.width() - 8;
+    QCOMPARE(m_started->find(QStringLiteral("DBGrid1"))->geometry(), QRect(0, 231, page, client.height() - 28 - 231 - 20 - 105));
+    QCOMPARE(m_started->find(QStringLiteral("PDadosGeral"))->height(), client.height() - 28 - 43 - 143 - 40);
+    QCOMPARE(m_started->find(QStringLiteral("DBChart3"))->geometry().right() + 1, page);
 }
 
 void TestFrame::closeRequestIsNeverVetoed()

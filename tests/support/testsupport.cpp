@@ -2,6 +2,7 @@
 
 #include "forms/controls/dbgrid.h"
 #include "forms/controls/window.h"
+#include "support/virtualscreen.h"
 
 #include <QTest>
 
@@ -14,6 +15,12 @@ QStringList visibleGridTitles(const forms::DbGrid *grid)
         if (column.toMap().value(QStringLiteral("visible")).toBool())
             titles.append(column.toMap().value(QStringLiteral("title")).toString());
     return titles;
+}
+
+void useDesktopScreen()
+{
+    if (!tools::useOffscreenScreen(QSize(1920, 1080)))
+        qFatal("cannot write the offscreen screen's configuration");
 }
 
 StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevelClass> classes)

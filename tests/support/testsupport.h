@@ -45,6 +45,10 @@ private:
     QDate m_today;
 };
 
+/// The screen a test executable that maximises the window runs on: a 1920 x 1080 desktop. Call from
+/// the test class's initMain(), before the application object exists.
+void useDesktopScreen();
+
 /// The real program, started through the real path with recorded boxes.
 struct StartedProgram {
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
