@@ -56,6 +56,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void createsTheThreeObjectsInOrder();
+    void theApplicationHoldsItsIcon();
     void startupErrorShowsApplicationErrorAndExits1_data();
     void startupErrorShowsApplicationErrorAndExits1();
     void showStates_data();
@@ -128,6 +129,32 @@ void TestStartup::createsTheThreeObjectsInOrder()
     QVERIFY(started.window()->isVisible());
     QVERIFY(!form1->isVisible());  // built, never shown, so never a task-bar entry either
     QVERIFY(form1->testAttribute(Qt::WA_WState_Hidden));
+}
+
+void TestStartup::theApplicationHoldsItsIcon()
+{
+    StartedProgram started;
+    QCOMPARE(started.startResult, 0);
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(started.window()->windowIcon().cacheKey(), icon.cacheKey());
+
+    // One 32 x 32 image in 16 colours, some of it transparent.
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    int transparent = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                ++transparent;
+            else
+                colours.insert(pixel);
+        }
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() >= 4);
+    QVERIFY(transparent > 0);
 }
 
 void TestStartup::startupErrorShowsApplicationErrorAndExits1_data()

@@ -5,7 +5,8 @@
 #include "app/terminationsignals.h"
 #include "forms/controls/window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 
 namespace app {
 namespace {
@@ -45,6 +46,10 @@ Program::~Program()
 int Program::start()
 {
     registerFonts();
+    // The application's own icon, held by the application object: task bars and window switchers
+    // show it for the window. The desktop entry installed with the program has the same name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/mainicon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.contasreceber.ContasReceber"));
     for (const TopLevelClass &topLevel : m_options.classes) {
         QString error;
         if (!m_application->createTopLevel(topLevel.className, topLevel.resourcePath, standardKinds(), &error)) {

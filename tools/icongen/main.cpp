@@ -7,7 +7,11 @@
 //                               bitmaps under <folder> (src/receivables/glyphs)
 //   icongen sheet <file.png>    builds the icon module as the program does and writes a contact sheet
 //                               of both lists on a light and a dark background
+//   icongen appicon <folder>    draws the application icon as mainicon.svg (for the desktop) and
+//                               mainicon.png (32 x 32, 16 colours, held by the application object)
+//                               under <folder> (src/app/icon)
 
+#include "appicon.h"
 #include "buttonglyphs.h"
 #include "pictures.h"
 #include "sheet.h"
@@ -121,6 +125,25 @@ int writeSheet(const QString &path)
     return 0;
 }
 
+int writeApplicationIcon(const QString &folder)
+{
+    QString error;
+    const QImage image = icongen::applicationIconImage(&error);
+    if (image.isNull())
+        return fail(error);
+    QDir().mkpath(folder);
+    const QString png = QDir(folder).filePath(QStringLiteral("mainicon.png"));
+    if (!image.save(png, "PNG"))
+        return fail(QStringLiteral("cannot write ") + png);
+    const QString svgPath = QDir(folder).filePath(QStringLiteral("mainicon.svg"));
+    QFile svg(svgPath);
+    const QByteArray document = icongen::applicationIconSvg();
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(document) != document.size())
+        return fail(QStringLiteral("cannot write ") + svgPath);
+    std::printf("application icon written to %s and %s\n", qPrintable(svgPath), qPrintable(png));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -134,11 +157,13 @@ int main(int argc, char *argv[])
             list.append(QString::fromLocal8Bit(argv[i]));
         return list;
     }();
-    const QStringList commands{QStringLiteral("pictures"), QStringLiteral("glyphs"), QStringLiteral("sheet")};
+    const QStringList commands{QStringLiteral("pictures"), QStringLiteral("glyphs"), QStringLiteral("sheet"), QStringLiteral("appicon")};
     if (arguments.size() != 2 || !commands.contains(arguments[0]))
-        return fail(QStringLiteral("usage: icongen pictures <folder> | icongen glyphs <folder> | icongen sheet <file.png>"));
+        return fail(QStringLiteral("usage: icongen pictures <folder> | icongen glyphs <folder> | icongen sheet <file.png> | icongen appicon <folder>"));
     registerIconFont();
     if (arguments[0] == u"glyphs")
         return writeButtonGlyphs(arguments[1]);
+    if (arguments[0] == u"appicon")
+        return writeApplicationIcon(arguments[1]);
     return arguments[0] == u"pictures" ? writePictures(arguments[1]) : writeSheet(arguments[1]);
 }
