@@ -189,6 +189,12 @@ void Application::destroyObjects()
     }
 }
 
+void Application::destroyTopLevel(QObject *object)
+{
+    std::erase_if(m_objects, [object](const TopLevel &entry) { return entry.object == object; });
+    delete object;
+}
+
 void Application::reportError(const QString &message, ErrorKind kind)
 {
     if (kind == ErrorKind::SilentAbort)

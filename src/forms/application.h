@@ -95,6 +95,8 @@ public:
     void terminate();
     /// Destroys the top-level objects, last created first.
     void destroyObjects();
+    /// Destroys one top-level object, so that a tool can replace it with one built again.
+    void destroyTopLevel(QObject *object);
 
     /// How an error raised while a message was handled is reported.
     enum class ErrorKind {
