@@ -3,42 +3,18 @@
 // skin, on the page as shown) with 0, 14 and 1,000 bars. Each paint lays the bars out and draws them
 // (a rectangle, at most one mark and one label each), so the cost should grow linearly with the bars.
 
-#include "app/program.h"
 #include "forms/controls/barchart.h"
-#include "forms/controls/pagecontrol.h"
-#include "forms/controls/window.h"
-#include "support/printingpresenter.h"
+#include "runningwindow.h"
 
-#include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-/// The real program, started once, showing the analysis page.
-struct Started {
-    Started()
-    {
-        if (program.start() != 0)
-            return;
-        program.application().showMainWindow();
-        QWidget *window = program.receivablesWindow();
-        auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
-        for (forms::TabSheet *page : pages->pages())
-            if (page->objectName() == u"sTabSheet1")
-                pages->setActivePage(page);
-        QApplication::processEvents();
-        chart = window->findChild<forms::BarChart *>(QStringLiteral("DBChart2"));
-    }
-    app::Program program{tools::toolProgramOptions()};
-    forms::BarChart *chart = nullptr;
-};
-
-Started *started = nullptr;
-
 void paintChart(benchmark::State &state)
 {
-    forms::BarChart *chart = started->chart;
+    bench::RunningWindow *running = bench::RunningWindow::current();
+    running->openPage(QStringLiteral("sTabSheet1"));
+    auto *chart = running->find<forms::BarChart>(QStringLiteral("DBChart2"));
     if (!chart || !chart->isVisible()) {
         state.SkipWithError("the analysis page's chart is not shown");
         return;
@@ -59,20 +35,7 @@ BENCHMARK(paintChart)->Arg(0)->Arg(14)->Arg(1000)->Unit(benchmark::kMicrosecond)
 
 } // namespace
 
-// The application lives on main's stack, not in a static: Qt's own statics (the font database among
-// them) are gone by the time statics are destroyed, and the program has registered fonts.
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    Started program;
-    started = &program;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    started = nullptr;
-    return 0;
+    return bench::RunningWindow::run(argc, argv);
 }

@@ -2,63 +2,25 @@
 // settings and images, resolving the sections a first paint asks for), and rendering the
 // consultation page with the skin and with the platform's look.
 
-#include "app/program.h"
-#include "forms/controls/window.h"
+#include "runningwindow.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"
 #include "skin/skinlookup.h"
 #include "skin/skinmanager.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QStyleFactory>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentPresenter : public forms::MessagePresenter {
-public:
-    void showError(const QString &, const QString &) override {}
-    void showInformation(const QString &, const QString &) override {}
-};
-
-/// The real program, started and shown once for every case.
-struct Started {
-    Started()
-    {
-        app::ProgramOptions options;
-        options.executablePath = QStringLiteral("ContasReceber");
-        options.presenter = std::make_shared<SilentPresenter>();
-        program = std::make_unique<app::Program>(options);
-        if (program->start() != 0)
-            return;
-        program->application().showMainWindow();
-        QWidget *window = program->receivablesWindow();
-        manager = window->findChild<skin::SkinManager *>(QStringLiteral("sSkinManager1"));
-        page = window->findChild<QWidget *>(QStringLiteral("PagConsulta"));
-        QApplication::processEvents();
-    }
-    std::unique_ptr<app::Program> program;
-    skin::SkinManager *manager = nullptr;
-    QWidget *page = nullptr;
-};
-
-Started &started()
+skin::SkinManager *skinManager()
 {
-    // The application outlives the program: statics go in reverse order.
-    static int argc = 1;
-    static char name[] = "bench_skin";
-    static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    static Started instance;
-    Q_UNUSED(offscreen);
-    return instance;
+    return bench::RunningWindow::current()->find<skin::SkinManager>(QStringLiteral("sSkinManager1"));
 }
 
 void selectInternalSkin(benchmark::State &state)
 {
-    skin::SkinManager *manager = started().manager;
+    skin::SkinManager *manager = skinManager();
     if (!manager) {
         state.SkipWithError("the program did not start");
         return;
@@ -78,7 +40,7 @@ BENCHMARK(selectInternalSkin)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 
 void renderPage(benchmark::State &state)
 {
-    QWidget *page = started().page;
+    QWidget *page = bench::RunningWindow::current()->find(QStringLiteral("PagConsulta"));
     if (!page) {
         state.SkipWithError("the program did not start");
         return;
@@ -92,7 +54,7 @@ void renderPage(benchmark::State &state)
 
 void renderConsultationUnskinned(benchmark::State &state)
 {
-    if (skin::SkinManager *manager = started().manager) {
+    if (skin::SkinManager *manager = skinManager()) {
         skin::Engine::instance().deactivate(manager);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
@@ -102,7 +64,7 @@ BENCHMARK(renderConsultationUnskinned)->Unit(benchmark::kMillisecond);
 
 void renderConsultationSkinned(benchmark::State &state)
 {
-    if (skin::SkinManager *manager = started().manager)
+    if (skin::SkinManager *manager = skinManager())
         manager->selectSkin(QStringLiteral("Notes Sport (internal)"));
     renderPage(state);
 }
@@ -110,4 +72,7 @@ BENCHMARK(renderConsultationSkinned)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return bench::RunningWindow::run(argc, argv);
+}
