@@ -18,6 +18,7 @@
 #include "skin/skinpalette.h"
 #include "support/testsupport.h"
 
+#include <QStyleFactory>
 #include <QtTest>
 
 using testing::StartedProgram;
@@ -310,12 +311,16 @@ void TestAnalysis::tileLabelsFollowTheSkinAndTilesKeepTheirColours()
             }
         }
     }
-    // Without a skin the labels take their own font colours: button face for titles, window text for
-    // figures (the unskinned fixture of the skin tests proves that stored colours then apply).
+    // Without a skin (the platform's look back) the labels take their own font colours, button face
+    // for titles and window text for figures, and the tiles still show theirs.
+    skin::Engine::instance().deactivate(manager);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::processEvents();
     for (const std::vector<Tile> *row : {&kUpperRow, &kLowerRow}) {
         for (const Tile &tile : *row) {
-            QCOMPARE(forms::Control::of(find(tile.title))->storedFontColor(), forms::systemColour(QStringLiteral("ButtonFace")));
-            QCOMPARE(forms::Control::of(find(tile.value))->storedFontColor(), forms::systemColour(QStringLiteral("WindowText")));
+            QCOMPARE(find(tile.panel)->grab().toImage().pixelColor(1, 22), tile.colour);
+            QCOMPARE(find(tile.title)->palette().color(QPalette::WindowText), forms::systemColour(QStringLiteral("ButtonFace")));
+            QCOMPARE(find(tile.value)->palette().color(QPalette::WindowText), forms::systemColour(QStringLiteral("WindowText")));
         }
     }
 }
