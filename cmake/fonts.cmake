@@ -1,8 +1,9 @@
 # Stand-ins for the window's Windows faces, embedded so that a control asked for "Tahoma" draws Tahoma on
-# any machine without the program opening a font file at run time.
+# any machine without the program opening a font file at run time. Bold Tahoma is left to the font engine's
+# emboldening of the regular face: the bold stand-in of the same package draws its strokes hardly heavier
+# than the regular ones at the window's sizes, so a bold caption would not read as bold.
 set(_font_sources
   /usr/share/wine/fonts/tahoma.ttf
-  /usr/share/wine/fonts/tahomabd.ttf
   /usr/share/wine/fonts/ms_sans_serif.ttf
   /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf)
 set(_font_files)

@@ -12,7 +12,7 @@ void registerFonts()
     if (registered)
         return;
     registered = true;
-    for (const char *name : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+    for (const char *name : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
         QFile font(QStringLiteral(":/fonts/") + QLatin1String(name));
         if (font.open(QIODevice::ReadOnly))
             QFontDatabase::addApplicationFontFromData(font.readAll());

@@ -23,6 +23,18 @@ std::optional<QByteArray> readResource(const QString &path)
     return file.readAll();
 }
 
+/// A box owned by the window that was active when it was raised. Once it is answered that window is
+/// made active again, with its focus where it was: a window manager would do that for an owned box,
+/// but without one the keys would go nowhere.
+void showOwnedBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
 /// The root object of a definition: a window or a non-visual module, created by its kind.
 QObject *createRoot(const Node &root, const KindRegistry &kinds)
 {
@@ -33,12 +45,12 @@ QObject *createRoot(const Node &root, const KindRegistry &kinds)
 
 void DialogPresenter::showError(const QString &title, const QString &text)
 {
-    QMessageBox::critical(nullptr, title, text);
+    showOwnedBox(QMessageBox::Critical, title, text);
 }
 
 void DialogPresenter::showInformation(const QString &title, const QString &text)
 {
-    QMessageBox::information(nullptr, title, text);
+    showOwnedBox(QMessageBox::Information, title, text);
 }
 
 QString titleFromExecutable(const QString &executablePath)

@@ -28,9 +28,16 @@ struct Box {
 
 class RecordingPresenter : public forms::MessagePresenter {
 public:
-    void showError(const QString &title, const QString &text) override { boxes.push_back({title, text}); }
+    void showError(const QString &title, const QString &text) override
+    {
+        boxes.push_back({title, text});
+        if (showBoxes)
+            forms::DialogPresenter().showError(title, text);
+    }
     void showInformation(const QString &title, const QString &text) override { boxes.push_back({title, text}); }
     std::vector<Box> boxes;
+    /// Also shows error boxes as the program does (modal: a test must close them itself).
+    bool showBoxes = false;
 };
 
 /// Brazilian date settings (day/month/year, "/") and a fixed today, whatever the machine says.

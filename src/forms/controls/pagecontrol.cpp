@@ -116,9 +116,7 @@ void PageTabBar::keyPressEvent(QKeyEvent *event)
 
 void PageTabBar::wheelEvent(QWheelEvent *event)
 {
-    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
-    if (delta != 0)
-        emit stepRequested(delta < 0);
+    // Pages change by a click, Ctrl+Tab or the arrow keys only.
     event->accept();
 }
 

@@ -30,7 +30,7 @@ public:
     int stripHeight(int width) const;
 
 signals:
-    /// Left/Right on the focused strip or the mouse wheel over it: the next or previous shown tab.
+    /// Left/Right on the focused strip: the next or previous shown tab.
     void stepRequested(bool forward);
 
 protected:

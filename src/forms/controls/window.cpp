@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace forms {
 
@@ -78,6 +80,8 @@ bool Window::eventFilter(QObject *watched, QEvent *event)
     // Key preview: the window sees keys before the focused control. It takes Ctrl+Tab for its
     // outermost page control and the accelerators of its controls; hints are off everywhere.
     const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel && watched == windowHandle())
+        return !wheelReachesFocus(static_cast<QWheelEvent *>(event)->position().toPoint());
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::ToolTip)
         return false;
     if (!watched->isWidgetType())
@@ -108,6 +112,15 @@ bool Window::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+bool Window::wheelReachesFocus(QPoint position) const
+{
+    // Seen as the window receives it, before Qt picks the control under the mouse and hands it the
+    // focus: the wheel turns only the focused control, never one it merely passes over.
+    const QWidget *under = childAt(position);
+    const QWidget *focus = QApplication::focusWidget();
+    return under && focus && (under == focus || focus->isAncestorOf(under));
+}
+
 bool Window::switchPagesFrom(QWidget *focus, bool forward)
 {
     PageControl *outermost = nullptr;
@@ -130,8 +143,11 @@ void Window::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    if (Control *first = firstTabStop(this))
+    if (Control *first = firstTabStop(this)) {
+        // The first stop is reached as Tab would reach it, so its focus mark shows from the start.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         first->widget()->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void Window::closeEvent(QCloseEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 // A top-level window of a definition: client size, fixed or sizeable border, title-bar buttons,
-// placement, the tab walk and the window-wide keys (Ctrl+Tab page switching, accelerators), no tool
-// tips, the result code.
+// placement, the tab walk and the window-wide keys (Ctrl+Tab page switching, accelerators), the mouse
+// wheel only for the focused control, no tool tips, the result code.
 
 #include "forms/builder.h"
 #include "forms/control.h"
@@ -72,6 +72,8 @@ protected:
 
 private:
     bool switchPagesFrom(QWidget *focus, bool forward);
+    /// Whether a wheel turned at @p position (window coordinates) is over the focused control.
+    bool wheelReachesFocus(QPoint position) const;
 
     QString m_caption;
     QSize m_clientSize;
