@@ -40,6 +40,9 @@ void TestSkinModel::refusesBadFiles_data()
     const QByteArray head = "[SKIN]\nVersion = 15.0\n";
     QTest::newRow("no version") << QByteArray("[SKIN]\nName = X\n") << "no [SKIN] Version";
     QTest::newRow("bad version") << QByteArray("[SKIN]\nVersion = fifteen\n") << "line 2: bad version";
+    QTest::newRow("version not a number") << QByteArray("[SKIN]\nVersion = nan\n") << "line 2: bad version";
+    QTest::newRow("version negative not a number") << QByteArray("[SKIN]\nVersion = -nan\n") << "line 2: bad version";
+    QTest::newRow("version infinite") << QByteArray("[SKIN]\nVersion = -inf\n") << "line 2: bad version";
     QTest::newRow("setting before a section") << QByteArray("Color = #FFFFFF\n") << "line 1: a setting before";
     QTest::newRow("malformed line") << head + "[EDIT]\nColor #FFFFFF\n" << "line 4: expected";
     QTest::newRow("unknown setting") << head + "[EDIT]\nColour = #FFFFFF\n" << "line 4: unknown setting Colour";

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace skin {
 namespace {
 
@@ -106,7 +108,8 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
             } else if (key == QLatin1String("Version")) {
                 bool ok = false;
                 options.m_version = value.toDouble(&ok);
-                if (!ok || options.m_version <= 0 || options.m_version >= 1000)
+                // "nan" reads as a number and fails every comparison, so finiteness is checked first.
+                if (!ok || !std::isfinite(options.m_version) || options.m_version <= 0 || options.m_version >= 1000)
                     return fail(QStringLiteral("bad version \"%1\"").arg(value));
                 versionGiven = true;
             } else if (key != QLatin1String("Description")) {
