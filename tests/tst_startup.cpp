@@ -2,6 +2,7 @@
 // errors, show states, close requests and termination signals, waiting references.
 
 #include "app/kinds.h"
+#include "app/terminationsignals.h"
 #include "forms/application.h"
 #include "forms/builder.h"
 #include "forms/controls/window.h"
@@ -62,6 +63,7 @@ private slots:
     void showStates_data();
     void showStates();
     void closeEndsTheLoopAndDestroysInReverseOrder();
+    void terminationSignalClosesLikeACloseRequest_data();
     void terminationSignalClosesLikeACloseRequest();
     void runningErrorsGoToABoxTitledWithTheApplicationTitle();
     void waitingReferencesCompleteWhenTheirObjectLoads();
@@ -230,14 +232,29 @@ void TestStartup::closeEndsTheLoopAndDestroysInReverseOrder()
     QCOMPARE(destroyed, (QStringList{"FDMParametro", "Form1", "FContaReceber"}));
 }
 
+void TestStartup::terminationSignalClosesLikeACloseRequest_data()
+{
+    QTest::addColumn<bool>("duringStartup");
+    QTest::newRow("in the loop") << false;
+    QTest::newRow("during start-up: never shown") << true;
+}
+
 void TestStartup::terminationSignalClosesLikeACloseRequest()
 {
+    QFETCH(bool, duringStartup);
+    app::installTerminationHandlers();
     StartedProgram started;
     bool closed = false;
+    bool shown = false;
     connect(started.window(), &QObject::destroyed, this, [&] { closed = true; });
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    if (duringStartup)
+        std::raise(SIGTERM);
+    else
+        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(0, started.window(), [&] { shown = started.window()->isVisible(); });
     QCOMPARE(started.program->exec(), 0);
     QVERIFY(closed);
+    QCOMPARE(shown, !duringStartup);
 }
 
 void TestStartup::runningErrorsGoToABoxTitledWithTheApplicationTitle()

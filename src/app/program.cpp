@@ -68,7 +68,10 @@ int Program::exec()
         if (QWidget *window = m_application->mainWindow())
             window->close();
     });
-    m_application->run();
+    // A close signal that came while the objects were built ends the program before its window is
+    // shown; one that comes from here on reaches the loop through the connection above.
+    if (!TerminationSignals::pending())
+        m_application->run();
     shutdown();
     return 0;
 }

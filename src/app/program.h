@@ -38,7 +38,8 @@ public:
     /// Creates the three top-level objects. On an error shows the "Application Error" box and
     /// returns 1 (nothing stays created); otherwise 0.
     int start();
-    /// Shows the main window, runs the loop until it closes, then shuts down. Returns the exit code.
+    /// Shows the main window, runs the loop until it closes or a termination signal comes, then shuts
+    /// down. A termination signal that came during start() skips showing. Returns the exit code.
     int exec();
     /// Destroys the objects, icon module first. Also done by the destructor.
     void shutdown();

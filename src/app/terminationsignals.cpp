@@ -2,52 +2,73 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
 
-int s_pipe[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Never closed: a handler may run until the very end of the process, and a closed descriptor's
+// number could by then name another file.
+int s_readEnd = -1;
+int s_writeEnd = -1;
 
 void onSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(s_pipe[0], &byte, 1);
+    // A full socket already holds an undelivered request: dropping this one loses nothing.
+    [[maybe_unused]] const auto sent = ::send(s_writeEnd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    errno = savedErrno;
+}
+
+bool inheritedAsIgnored(int signal)
+{
+    struct sigaction current = {};
+    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+           && current.sa_handler == SIG_IGN;
 }
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+void installTerminationHandlers()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_pipe) != 0)
+    if (s_writeEnd >= 0)
         return;
-    m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char byte;
-        [[maybe_unused]] const auto read = ::read(s_pipe[1], &byte, 1);
-        emit received();
-    });
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    s_readEnd = ends[0];
+    s_writeEnd = ends[1];
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    for (int signal : kSignals)
+        if (!inheritedAsIgnored(signal))
+            ::sigaction(signal, &action, nullptr);
 }
 
-TerminationSignals::~TerminationSignals()
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::signal(signal, SIG_DFL);
-    delete m_notifier;
-    m_notifier = nullptr;
-    for (int &fd : s_pipe) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
+    if (s_readEnd < 0)
+        return;
+    m_notifier = new QSocketNotifier(s_readEnd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[64];
+        while (::recv(s_readEnd, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+        }
+        emit received();
+    });
+}
+
+bool TerminationSignals::pending()
+{
+    char byte;
+    return s_readEnd >= 0 && ::recv(s_readEnd, &byte, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
 }
 
 } // namespace app
