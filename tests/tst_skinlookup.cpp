@@ -49,26 +49,31 @@ private slots:
     void resolvesFolder();
     void selects_data();
     void selects();
+    void foldersAreTriedInTurn();
     void fallBacksAreLoggedWhenAsked();
     void startUpSelectsTheStoredSkin();
+    void startUpFindsSkinsInTheDataFolder_data();
+    void startUpFindsSkinsInTheDataFolder();
 };
 
 void TestSkinLookup::resolvesFolder_data()
 {
     QTest::addColumn<QString>("configured");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("drive letter") << "C:\\Contas\\Skins" << "";
-    QTest::newRow("absolute") << "/srv/skins/" << "/srv/skins";
-    QTest::newRow("relative") << "skins" << "/opt/contas/skins";
-    QTest::newRow("relative with backslashes") << "..\\shared\\skins" << "/opt/shared/skins";
+    QTest::addColumn<QStringList>("expected");
+    const QStringList dataFolders{"/home/u/.local/share/ContasReceber/Skins", "/usr/share/ContasReceber/Skins"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("drive letter: the data folders") << "C:\\Contas\\Skins" << dataFolders;
+    QTest::newRow("absolute") << "/srv/skins/" << QStringList{"/srv/skins"};
+    QTest::newRow("relative") << "skins" << QStringList{"/opt/contas/skins"};
+    QTest::newRow("relative with backslashes") << "..\\shared\\skins" << QStringList{"/opt/shared/skins"};
 }
 
 void TestSkinLookup::resolvesFolder()
 {
     QFETCH(QString, configured);
-    QFETCH(QString, expected);
-    QCOMPARE(skin::resolveSkinFolder(configured, QStringLiteral("/opt/contas")), expected);
+    QFETCH(QStringList, expected);
+    const QStringList dataFolders{"/home/u/.local/share/ContasReceber/Skins", "/usr/share/ContasReceber/Skins"};
+    QCOMPARE(skin::resolveSkinFolders(configured, QStringLiteral("/opt/contas"), dataFolders), expected);
 }
 
 void TestSkinLookup::selects_data()
@@ -129,7 +134,7 @@ void TestSkinLookup::selects()
     QStringList messages;
     sources.reportFormatError = [&messages](const QString &text) { messages.append(text); };
 
-    const skin::SkinSelection selection = skin::selectSkin(name, folder.path(), sources);
+    const skin::SkinSelection selection = skin::selectSkin(name, {folder.path()}, sources);
     QCOMPARE(selection.skin ? selection.skin->options().name() : QString(), loadedFrom);
     QCOMPARE(selection.name, activeName);
     if (message)
@@ -137,6 +142,22 @@ void TestSkinLookup::selects()
                                                       "latest version.").arg(name)});
     else
         QVERIFY(messages.isEmpty());
+}
+
+void TestSkinLookup::foldersAreTriedInTurn()
+{
+    QTemporaryDir user;
+    QTemporaryDir system;
+    writeFile(user.filePath(kPink + QStringLiteral(".asz")), packed(QStringLiteral("user")));
+    writeFile(system.filePath(kPink + QStringLiteral("/Options.dat")), optionsNamed(QStringLiteral("system")));
+    const std::vector<SkinCandidate> candidates = skin::skinCandidates(kPink, {user.path(), system.path()}, {kSport, kPink});
+    QCOMPARE(candidates.size(), size_t(3));
+    QCOMPARE(candidates[0].source, SkinCandidate::Source::PackedFile);
+    QCOMPARE(candidates[0].path, user.filePath(kPink + QStringLiteral(".asz")));
+    QCOMPARE(candidates[1].source, SkinCandidate::Source::Folder);
+    QCOMPARE(candidates[1].path, system.filePath(kPink));
+    QCOMPARE(candidates[2].source, SkinCandidate::Source::Internal);
+    QCOMPARE(candidates[2].internalIndex, 1);
 }
 
 void TestSkinLookup::fallBacksAreLoggedWhenAsked()
@@ -170,6 +191,54 @@ void TestSkinLookup::startUpSelectsTheStoredSkin()
     started.program->shutdown();
     QVERIFY(!skin::Engine::instance().skin());
     QVERIFY(!skin::IconFont::isRegistered());
+}
+
+void TestSkinLookup::startUpFindsSkinsInTheDataFolder_data()
+{
+    QTest::addColumn<QStringList>("content");  // "unpacked", "packed", "damaged packed"
+    QTest::addColumn<QString>("version");       // the skin information the manager reports
+    QTest::addColumn<bool>("message");
+    QTest::newRow("unpacked") << QStringList{"unpacked", "packed"} << "42" << false;
+    QTest::newRow("packed") << QStringList{"packed"} << "43" << false;
+    QTest::newRow("damaged packed: the program's own") << QStringList{"damaged packed"} << "15" << true;
+}
+
+void TestSkinLookup::startUpFindsSkinsInTheDataFolder()
+{
+    QFETCH(QStringList, content);
+    QFETCH(QString, version);
+    QFETCH(bool, message);
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString skins = dataHome.filePath(QCoreApplication::applicationName() + QStringLiteral("/Skins"));
+    auto options = [](const char *version) { return QByteArray("[SKIN]\nVersion = ") + version + "\n[FORM]\nColor = #102030\n"; };
+    for (const QString &item : content) {
+        if (item == QLatin1String("unpacked"))
+            writeFile(skins + u'/' + kSport + QStringLiteral("/Options.dat"), options("42"));
+        else if (item == QLatin1String("packed"))
+            writeFile(skins + u'/' + kSport + QStringLiteral(".asz"), skin::Archive::write({{QStringLiteral("OPTIONS.DAT"), options("43")}}));
+        else
+            writeFile(skins + u'/' + kSport + QStringLiteral(".asz"), QByteArray("ASzf\xff\xff\xff\x7f") + QByteArray(64, 'x'));
+    }
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataHome.filePath(QStringLiteral("none"))));
+    auto restore = qScopeGuard([&] {
+        savedHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedHome);
+        savedDirs.isNull() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", savedDirs);
+    });
+
+    testing::StartedProgram started;
+    QCOMPARE(started.startResult, 0);
+    auto *manager = started.find<skin::SkinManager>(QStringLiteral("sSkinManager1"));
+    QCOMPARE(manager->skinName(), kSport);
+    QCOMPARE(manager->skinInfo(), version);
+    QCOMPARE(started.presenter->boxes.size(), size_t(message ? 1 : 0));
+    if (message)
+        QCOMPARE(started.presenter->boxes[0].text, skin::formatErrorMessage(kSport));
+    started.show();
+    QVERIFY(!started.window()->grab().isNull());
 }
 
 QTEST_MAIN(TestSkinLookup)

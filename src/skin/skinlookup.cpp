@@ -43,31 +43,34 @@ std::shared_ptr<const Skin> loadCandidate(const SkinCandidate &candidate, const 
 
 } // namespace
 
-QString resolveSkinFolder(const QString &configured, const QString &executableDir)
+QStringList resolveSkinFolders(const QString &configured, const QString &executableDir, const QStringList &dataFolders)
 {
     if (configured.trimmed().isEmpty())
         return {};
     if (isDrivePath(configured)) {
 #ifdef Q_OS_WIN
-        return QDir::cleanPath(QString(configured).replace(u'\\', u'/'));
+        Q_UNUSED(dataFolders);
+        return {QDir::cleanPath(QString(configured).replace(u'\\', u'/'))};
 #else
-        return {};
+        return dataFolders;
 #endif
     }
     // The setting is written with either separator, whatever the platform.
     const QString path = QString(configured).replace(u'\\', u'/');
     if (QDir::isAbsolutePath(path))
-        return QDir::cleanPath(path);
-    return QDir::cleanPath(QDir(executableDir).filePath(path));
+        return {QDir::cleanPath(path)};
+    return {QDir::cleanPath(QDir(executableDir).filePath(path))};
 }
 
-std::vector<SkinCandidate> skinCandidates(const QString &name, const QString &folder, const QStringList &internalNames)
+std::vector<SkinCandidate> skinCandidates(const QString &name, const QStringList &folders, const QStringList &internalNames)
 {
     std::vector<SkinCandidate> candidates;
     // The name becomes part of a path: one that could leave the folder is not looked up there.
     const bool plainName = !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".")
                            && name != QLatin1String("..");
-    if (!folder.isEmpty() && plainName) {
+    for (const QString &folder : folders) {
+        if (folder.isEmpty() || !plainName)
+            continue;
         const QDir dir(folder);
         const QString unpacked = dir.filePath(name);
         if (QFileInfo(QDir(unpacked).filePath(QStringLiteral("Options.dat"))).isFile())
@@ -89,12 +92,12 @@ QString formatErrorMessage(const QString &skinName)
     return QStringLiteral("Internal format error in the \"%1\" skin. Please, update this skin to latest version.").arg(skinName);
 }
 
-SkinSelection selectSkin(const QString &name, const QString &folder, const SkinSources &sources)
+SkinSelection selectSkin(const QString &name, const QStringList &folders, const SkinSources &sources)
 {
     QStringList internalNames;
     for (const InternalSkin &internal : sources.internal)
         internalNames.append(internal.name);
-    for (const SkinCandidate &candidate : skinCandidates(name, folder, internalNames)) {
+    for (const SkinCandidate &candidate : skinCandidates(name, folders, internalNames)) {
         QString error;
         if (std::shared_ptr<const Skin> skin = loadCandidate(candidate, sources, &error)) {
             if (candidate.name != name)

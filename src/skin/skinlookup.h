@@ -30,15 +30,16 @@ struct SkinCandidate {
     QString name;           ///< the name the skin is active under when read from here
 };
 
-/// The skin folder to look in: @p configured as it is when absolute, taken relative to
+/// The skin folders to look in: @p configured as it is when absolute, taken relative to
 /// @p executableDir otherwise. A path on a drive letter (C:\...) names nothing where there are no
-/// drives: the result is then empty, as it is for an empty setting.
-QString resolveSkinFolder(const QString &configured, const QString &executableDir);
+/// drives: there it stands for @p dataFolders, the program's data folders that hold skins (the
+/// user's first). Empty for an empty setting.
+QStringList resolveSkinFolders(const QString &configured, const QString &executableDir, const QStringList &dataFolders);
 
-/// Where to look for @p name, in order: @p folder/<name>/Options.dat when it exists,
-/// @p folder/<name>.asz when it exists, then the internal skin of that name, or else the first
-/// internal skin (under its own name). Empty when nothing at all could give a skin.
-std::vector<SkinCandidate> skinCandidates(const QString &name, const QString &folder, const QStringList &internalNames);
+/// Where to look for @p name, in order: for each of @p folders in turn, <folder>/<name>/Options.dat
+/// when it exists, then <folder>/<name>.asz when it exists; then the internal skin of that name, or
+/// else the first internal skin (under its own name). Empty when nothing at all could give a skin.
+std::vector<SkinCandidate> skinCandidates(const QString &name, const QStringList &folders, const QStringList &internalNames);
 
 /// The message shown when a packed skin file in the skin folder cannot be read.
 QString formatErrorMessage(const QString &skinName);
@@ -59,7 +60,7 @@ struct SkinSources {
 /// Tries the candidates of @p name in order and returns the first skin that loads. A skin in the
 /// folder that cannot be read is reported through @p sources and passed over, so the window still
 /// shows the program's own skin of that name.
-SkinSelection selectSkin(const QString &name, const QString &folder, const SkinSources &sources);
+SkinSelection selectSkin(const QString &name, const QStringList &folders, const SkinSources &sources);
 
 /// The embedded data of an internal skin.
 std::optional<QByteArray> embeddedSkinData(const InternalSkin &skin);

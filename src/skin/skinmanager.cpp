@@ -5,6 +5,7 @@
 #include "skin/skinlog.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace skin {
 namespace {
@@ -35,6 +36,17 @@ QString categorySection(const QString &category)
         {QStringLiteral("StaticTexts"), QStringLiteral("LABEL")},
     };
     return sections.value(category);
+}
+
+/// Where a stored drive path points to on a system without drives: the "Skins" folders among the
+/// program's data folders that exist (on Linux ~/.local/share/<program>/Skins, then the system's).
+QStringList dataSkinFolders()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QStringLiteral("Skins"), QStandardPaths::LocateDirectory);
+#endif
 }
 
 } // namespace
@@ -97,8 +109,8 @@ bool SkinManager::selectSkin(const QString &name)
         if (forms::Application *application = forms::Application::instance())
             application->presenter().showError(application->title(), message);
     };
-    const QString folder = resolveSkinFolder(m_skinDirectory, QCoreApplication::applicationDirPath());
-    SkinSelection selection = skin::selectSkin(name, folder, sources);
+    const QStringList folders = resolveSkinFolders(m_skinDirectory, QCoreApplication::applicationDirPath(), dataSkinFolders());
+    SkinSelection selection = skin::selectSkin(name, folders, sources);
     m_skinName = selection.name;
     if (!selection.skin) {
         Engine::instance().deactivate(this);
