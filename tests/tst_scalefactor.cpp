@@ -32,6 +32,8 @@ void TestScaleFactor::sensibleValues_data()
     QTest::newRow("1") << QByteArray("1") << true;
     QTest::newRow("1.5") << QByteArray("1.5") << true;
     QTest::newRow("tiny but positive") << QByteArray("0.01") << true;
+    QTest::newRow("10") << QByteArray("10") << true;
+    QTest::newRow("1000") << QByteArray("1000") << false;
     QTest::newRow("0") << QByteArray("0") << false;
     QTest::newRow("-0") << QByteArray("-0") << false;
     QTest::newRow("negative") << QByteArray("-2") << false;
@@ -69,6 +71,7 @@ void TestScaleFactor::programSaysSoOnOneLine_data()
     QTest::addColumn<int>("lines");
     QTest::newRow("0") << QByteArray("0") << 1;
     QTest::newRow("nan") << QByteArray("nan") << 1;
+    QTest::newRow("1000") << QByteArray("1000") << 1;
     QTest::newRow("1.25") << QByteArray("1.25") << 0;
 }
 
