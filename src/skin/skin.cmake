@@ -1,6 +1,7 @@
 # The skin engine's build: the skin file formats as a small library the packer shares, the packer
 # that turns each internal skin's sources into a packed archive, the archives embedded as
-# resources, the screenshot tool, and (with BUILD_FUZZERS, under clang) the archive fuzzer.
+# resources, the screenshot tool, and (with BUILD_FUZZERS, under clang) the archive and settings
+# fuzzers.
 
 set(_skin_dir ${CMAKE_CURRENT_SOURCE_DIR}/src/skin)
 
@@ -77,4 +78,22 @@ if(BUILD_FUZZERS)
     COMMAND ${CMAKE_COMMAND} -E copy ${_packed_skins} ${CMAKE_CURRENT_BINARY_DIR}/fuzz/corpus
     DEPENDS ${_packed_skins})
   add_dependencies(fuzz_skinarchive fuzz_skinarchive_corpus)
+
+  # The settings text, through loading a whole skin; seeds: the internal skins' own settings.
+  add_executable(fuzz_skinoptions tests/fuzz/fuzz_skinoptions.cpp ${_skin_file_sources})
+  target_include_directories(fuzz_skinoptions PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_compile_options(fuzz_skinoptions PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_skinoptions PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(fuzz_skinoptions PRIVATE Qt6::Gui ZLIB::ZLIB)
+  set(_options_seeds)
+  foreach(_skin IN LISTS _internal_skins)
+    string(REPLACE "|" ";" _parts "${_skin}")
+    list(GET _parts 0 _folder)
+    list(APPEND _options_seeds COMMAND ${CMAKE_COMMAND} -E copy ${_skin_dir}/skins/${_folder}/Options.dat
+         ${CMAKE_CURRENT_BINARY_DIR}/fuzz/options_corpus/${_folder}.dat)
+  endforeach()
+  add_custom_target(fuzz_skinoptions_corpus
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzz/options_corpus
+    ${_options_seeds})
+  add_dependencies(fuzz_skinoptions fuzz_skinoptions_corpus)
 endif()
