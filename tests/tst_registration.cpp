@@ -563,12 +563,11 @@ void TestRegistration::accessibleNames()
     QFETCH(QString, caption);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(find(input));
     QVERIFY(accessible);
-    // Assistive tools find the caption through the label relation; edits also take it as their name.
+    // Assistive tools find the caption through the label relation and as the input's name.
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
-    if (!qobject_cast<QComboBox *>(find(input)))
-        QCOMPARE(accessible->text(QAccessible::Name), caption);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
 }
 
 void TestRegistration::commandBar()

@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include "forms/accessibility.h"
 #include "forms/builder.h"
 #include "forms/kindregistry.h"
 #include "forms/controls/window.h"
@@ -82,6 +83,7 @@ Application::Application(const QString &executablePath, std::shared_ptr<MessageP
     s_instance = this;
     QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleInterfaces();
 }
 
 Application::~Application()

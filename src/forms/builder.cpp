@@ -1,5 +1,6 @@
 #include "forms/builder.h"
 
+#include "forms/accessibility.h"
 #include "forms/checkedsettings.h"
 #include "forms/control.h"
 #include "forms/kindregistry.h"
@@ -44,6 +45,8 @@ bool Builder::build(const Node &root, QObject *rootObject)
     for (auto it = m_components.rbegin(); it != m_components.rend(); ++it)
         if (auto *loadable = dynamic_cast<Loadable *>(*it))
             loadable->loaded();
+    if (auto *widget = qobject_cast<QWidget *>(rootObject))
+        nameForAssistiveTools(widget);
     return true;
 }
 

@@ -69,6 +69,7 @@ DateEdit::DateEdit(QWidget *parent)
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
+    m_button->setAccessibleName(QStringLiteral("Abrir calendário"));
     connect(m_button, &QToolButton::clicked, this, &DateEdit::openCalendar);
 }
 

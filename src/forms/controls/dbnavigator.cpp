@@ -42,6 +42,10 @@ QPainterPath glyphPath(int index)
     return path;
 }
 
+/// What each button does, as assistive tools read it (the buttons show figures, not captions).
+constexpr std::array<const char16_t *, DbNavigator::kButtonCount> kSpokenNames{
+    u"Primeiro", u"Anterior", u"Próximo", u"Último", u"Inserir", u"Excluir", u"Editar", u"Gravar", u"Cancelar", u"Atualizar"};
+
 class NavigatorButton : public QAbstractButton {
 public:
     NavigatorButton(int index, DbNavigator *navigator) : QAbstractButton(navigator), m_index(index), m_navigator(navigator)
@@ -90,6 +94,7 @@ DbNavigator::DbNavigator(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < kButtonCount; ++i) {
         m_buttons[i] = new NavigatorButton(i, this);
         m_buttons[i]->setObjectName(QLatin1String(names.valueToKey(1 << i)));
+        m_buttons[i]->setAccessibleName(QString::fromUtf16(kSpokenNames[i]));
         m_buttons[i]->setEnabled(false);  // the data link is never active
     }
     arrangeButtons();
