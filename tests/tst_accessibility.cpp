@@ -210,6 +210,7 @@ void TestAccessibility::everyPageReadsAsItIsSeen()
     auto *pages = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_started->window());
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Contas a Receber"));
+    QCOMPARE(window->role(), QAccessible::Window);
     // The strip has the focus at start; Ctrl+Tab walks the shown pages.
     for (const QString &page : {QStringLiteral("PagConsulta"), QStringLiteral("sTabSheet1"), QStringLiteral("PagCadastro")}) {
         QCOMPARE(pages->activePage()->objectName(), page);

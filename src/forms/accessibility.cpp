@@ -8,6 +8,7 @@
 #include "forms/controls/label.h"
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/radiogroup.h"
+#include "forms/controls/window.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -60,6 +61,9 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     // Asked once per class of the object's ancestry, most derived first: answer for that one only.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    // A window of ours is a plain widget, which Qt would report as a pane: it is the frame.
+    if (auto *window = qobject_cast<Window *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     if (auto *strip = qobject_cast<PageTabBar *>(object))
         return new AccessiblePageTabs(strip);
     if (auto *combo = qobject_cast<QComboBox *>(object); combo && Control::of(combo))

@@ -1,7 +1,7 @@
 #pragma once
 // How the window reads to assistive tools (screen readers): every control gets the name a sighted
-// user would read for it, once its definition has been loaded; combo boxes and tab strips get
-// interfaces of our own. Names only: focus links, accelerators and the tab walk stay as stored.
+// user would read for it, once its definition has been loaded; windows, combo boxes and tab strips
+// get interfaces of our own. Names only: focus links, accelerators and the tab walk stay as stored.
 
 class QWidget;
 
@@ -13,7 +13,7 @@ namespace forms {
 /// its component name. Controls with a name of their own (the navigator's buttons) keep it.
 void nameForAssistiveTools(QWidget *root);
 
-/// Makes Qt ask us first for the interfaces of combo boxes and tab strips. Once per process.
+/// Makes Qt ask us first for the interfaces of windows, combo boxes and tab strips. Once per process.
 void installAccessibleInterfaces();
 
 } // namespace forms

@@ -113,6 +113,11 @@ def main():
         app = wait_for('the program on the accessibility bus', lambda: application(os.path.basename(program)))
         window = app.getChildAtIndex(0)
         wait_for('the window showing', lambda: showing(window))
+        print(f'window: {window.getRoleName()} {window.name!r}')
+        if window.getRole() == pyatspi.ROLE_FRAME and window.name == 'Contas a Receber':
+            passed += 1
+        else:
+            failures.append('the window reads as a frame named by its caption')
         for number, page in enumerate(PAGES):
             if number > 0:
                 # No window manager gives the window the keyboard: focus it, then press the keys.
