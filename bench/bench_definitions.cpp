@@ -1,10 +1,15 @@
 // The two halves of start-up in isolation: reading every stored definition, and building the
-// program's three top-level objects from them (on the offscreen platform).
+// program's three top-level objects from them (on the offscreen platform); and how building grows
+// with the number of controls.
 
+#include "app/kinds.h"
 #include "app/program.h"
+#include "forms/builder.h"
+#include "forms/controls/window.h"
 #include "forms/reader.h"
 
 #include <QApplication>
+#include <QSet>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,6 +69,102 @@ void buildWindow(benchmark::State &state)
     }
 }
 BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
+
+/// Copies of @p nodes for the synthetic window: every component renamed with @p suffix, and
+/// references between them following the new names. Components that are no controls (the skin's)
+/// are left out, so that the copies add controls only.
+std::vector<forms::Node> renamedCopies(const std::vector<forms::Node> &nodes, const QString &suffix,
+                                       const QSet<QString> &names)
+{
+    std::vector<forms::Node> copies;
+    for (const forms::Node &node : nodes) {
+        if (node.kind.startsWith(QLatin1String("Skin")))
+            continue;
+        forms::Node copy = node;
+        copy.name += suffix;
+        for (forms::Property &property : copy.properties)
+            if (property.value.type == forms::Value::Type::Identifier && names.contains(property.value.text))
+                property.value.text += suffix;
+        copy.children = renamedCopies(node.children, suffix, names);
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+void collectNames(const forms::Node &node, QSet<QString> &names)
+{
+    names.insert(node.name);
+    for (const forms::Node &child : node.children)
+        collectNames(child, names);
+}
+
+/// A window holding @p copies copies of the receivables window's controls, one panel each; each copy
+/// reads the window's definition again, as a window that size would be read.
+std::optional<forms::Node> readSyntheticWindow(int copies, QString *error)
+{
+    forms::Node synthetic;
+    synthetic.name = QStringLiteral("Synthetic");
+    synthetic.kind = QStringLiteral("Window");
+    for (int i = 0; i < copies; ++i) {
+        forms::DefinitionReader reader;
+        const std::optional<forms::Node> window = reader.read(app::ProgramOptions::defaultClasses().front().resourcePath);
+        if (!window) {
+            *error = reader.errors().front().toString();
+            return std::nullopt;
+        }
+        QSet<QString> names;
+        collectNames(*window, names);
+        synthetic.properties = window->properties;
+        forms::Node panel;
+        panel.name = QStringLiteral("Copy%1").arg(i);
+        panel.kind = QStringLiteral("Panel");
+        panel.children = renamedCopies(window->children, QStringLiteral("_%1").arg(i), names);
+        synthetic.children.push_back(std::move(panel));
+    }
+    return synthetic;
+}
+
+/// Reads and builds a synthetic window with 1, 4 and 16 times the receivables window's controls
+/// (next to the started program, whose icon module the buttons link to): the cost per control must
+/// stay flat as the window grows.
+void buildGrowingWindow(benchmark::State &state)
+{
+    auto presenter = std::make_shared<RecordingPresenter>();
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("ContasReceber");
+    options.presenter = presenter;
+    app::Program program(options);
+    if (program.start() != 0) {
+        state.SkipWithError(presenter->error.c_str());
+        return;
+    }
+    forms::Application &application = program.application();
+    int controls = 0;
+    for (auto _ : state) {
+        QString error;
+        const std::optional<forms::Node> synthetic = readSyntheticWindow(int(state.range(0)), &error);
+        if (!synthetic) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        auto root = std::make_unique<forms::Window>();
+        forms::Builder builder(app::standardKinds(), application.waitingReferences());
+        if (!builder.build(*synthetic, root.get())) {
+            state.SkipWithError(qPrintable(builder.errors().front().toString()));
+            return;
+        }
+        application.waitingReferences().complete([&](const QString &name) { return application.findTopLevel(name); });
+        controls = int(builder.components().size());
+        state.PauseTiming();
+        root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = controls;
+    state.counters["per_control"] =
+        benchmark::Counter(controls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(buildGrowingWindow)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
