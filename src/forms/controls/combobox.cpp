@@ -28,7 +28,8 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setStoredRect(QRect(0, 0, 145, 21));
     setFocusPolicy(Qt::StrongFocus);
-    setEditable(true);
+    // Editable (the default style) only once loading has shown the stored style wants it: making a
+    // combo editable builds its edit and list popup, wasted on a drop-down list.
     setInsertPolicy(NoInsert);
     setMaxVisibleItems(8);
     setItemDelegate(new RowHeightDelegate(this, this));
@@ -74,6 +75,8 @@ void ComboBox::setText(const QString &text)
 
 void ComboBox::loaded()
 {
+    if (m_style == Style::DropDown && !isEditable())
+        setComboStyle(m_style);
     // Filling the list selects its first item; the stored item (or none) wins.
     setCurrentIndex(m_itemIndex);
     if (m_itemIndex < 0 && !m_text.isEmpty())

@@ -94,6 +94,18 @@ public:
     }
     const std::vector<GridColumn> &columns() const { return m_columns; }
 
+    /// The title row's and the record row's heights, which the headers' size hints report.
+    void setRowHeights(int titleHeight, int rowHeight)
+    {
+        if (titleHeight == m_titleHeight && rowHeight == m_rowHeight)
+            return;
+        m_titleHeight = titleHeight;
+        m_rowHeight = rowHeight;
+        emit headerDataChanged(Qt::Vertical, 0, 0);
+        if (!m_columns.empty())
+            emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    }
+
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_columns.size()); }
 
@@ -113,11 +125,14 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Vertical)
-            return {};  // the indicator column: no record, so no arrow
+        // Header sizes are stored, not measured: answering the size hint from them spares the headers
+        // measuring every title in its font whenever the table lays itself out.
+        if (orientation == Qt::Vertical)  // the indicator column: no record, so no arrow
+            return role == Qt::SizeHintRole ? QVariant(QSize(DbGrid::kIndicatorWidth, m_rowHeight)) : QVariant();
         switch (role) {
         case Qt::DisplayRole: return m_columns[section].shownTitle();
         case Qt::TextAlignmentRole: return int(m_columns[section].titleAlignment | Qt::AlignVCenter);
+        case Qt::SizeHintRole: return QSize(m_columns[section].width, m_titleHeight);
         default: return {};
         }
     }
@@ -129,6 +144,8 @@ public:
 
 private:
     std::vector<GridColumn> m_columns;
+    int m_titleHeight = 0;
+    int m_rowHeight = 0;
 };
 
 DbGrid::DbGrid(QWidget *parent)
@@ -286,8 +303,11 @@ void DbGrid::applyColumns()
 void DbGrid::updateRowHeights()
 {
     // As a classic grid sizes its rows: the text height of its font and a few pixels.
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3 + (m_options.testFlag(RowLines) ? 1 : 0));
-    horizontalHeader()->setFixedHeight(QFontMetrics(titleFont()).height() + 4 + lineWidth());
+    const int rowHeight = fontMetrics().height() + 3 + (m_options.testFlag(RowLines) ? 1 : 0);
+    const int titleHeight = QFontMetrics(titleFont()).height() + 4 + lineWidth();
+    m_model->setRowHeights(titleHeight, rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setFixedHeight(titleHeight);
 }
 
 void DbGrid::changeEvent(QEvent *event)
