@@ -60,8 +60,11 @@ Preview::Preview(const QString &path, QObject *parent)
 
 Preview::~Preview()
 {
-    if (m_errorView && m_errorView->isWindow())
-        delete m_errorView;
+    // Widgets send events while they are destroyed: none may reach a preview that is going.
+    if (m_window)
+        m_window->removeEventFilter(this);
+    discardErrorView();
+    m_application.destroyObjects();
 }
 
 void Preview::rebuild()
@@ -145,7 +148,7 @@ void Preview::replaceWindow(QWidget *window)
 void Preview::showError()
 {
     if (m_error.isEmpty()) {
-        delete m_errorView;
+        discardErrorView();
         return;
     }
     if (!m_errorView) {
@@ -173,6 +176,14 @@ void Preview::showError()
     m_errorView->show();
     if (!m_errorView->isWindow())
         m_errorView->raise();  // over the window's controls
+}
+
+void Preview::discardErrorView()
+{
+    if (!m_errorView)
+        return;
+    m_errorView->removeEventFilter(this);
+    delete m_errorView;
 }
 
 void Preview::placeError()

@@ -56,6 +56,7 @@ private:
     void folderChanged();
     void replaceWindow(QWidget *window);
     void showError();
+    void discardErrorView();
     void placeError();
 
     QString m_path;
