@@ -1,16 +1,19 @@
-// What a user meets first on the real window: the bold active tab, the focus mark on the strip, the
-// mouse wheel, and the error box owned by the window that raised it.
+// What a user meets first on the real window: the bold active tab, the focus mark on the strip, radio
+// groups drawn as framed groups, the mouse wheel, and the error box owned by the window that raised it.
 
 #include "forms/controls/pagecontrol.h"
+#include "forms/controls/radiogroup.h"
 #include "forms/controls/tabsheet.h"
 #include "forms/dates.h"
 #include "forms/docklayout.h"
 #include "skin/skinengine.h"
+#include "skin/skinmanager.h"
 #include "support/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -56,6 +59,47 @@ QImage captionImage(QTabBar *tabs, int index)
     return tabs->grab(QRect(tab.left() + 10, tab.top() + 5, tab.width() - 20, tab.height() - 9)).toImage();
 }
 
+/// Where a group's frame lines run, read from its picture: the first pixel from each edge inwards that
+/// stands out from the middle's colour, looked for away from the caption and the corners.
+struct FrameLines {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+FrameLines frameLines(const QImage &image)
+{
+    const int background = qGray(image.pixel(image.width() / 2, image.height() / 2));
+    const auto line = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - background) > 24; };
+    FrameLines lines;
+    const int x = image.width() - 6;
+    for (int y = 0; y < image.height() && lines.top < 0; ++y)
+        if (line(x, y))
+            lines.top = y;
+    for (int y = image.height() - 1; y >= 0 && lines.bottom < 0; --y)
+        if (line(x, y))
+            lines.bottom = y;
+    const int y = (lines.top + lines.bottom) / 2;
+    for (int x = 0; x < image.width() && lines.left < 0; ++x)
+        if (line(x, y))
+            lines.left = x;
+    for (int x = image.width() - 1; x >= 0 && lines.right < 0; --x)
+        if (line(x, y))
+            lines.right = x;
+    return lines;
+}
+
+/// Whether the caption's letters reach both above and below row @p y.
+bool captionStraddles(const QImage &image, const QRect &caption, int y)
+{
+    const int background = qGray(image.pixel(image.width() / 2, image.height() / 2));
+    bool above = false;
+    bool below = false;
+    for (int row = caption.top(); row <= caption.bottom(); ++row)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, row)) - background) > 24)
+                (row < y ? above : below) |= row != y;
+    return above && below;
+}
+
 /// A wheel turn as the window system hands it to the window: Qt then picks the widget under the mouse.
 void turnWheel(QWidget *over, int delta)
 {
@@ -79,6 +123,8 @@ private slots:
     void activeCaptionIsBold_data();
     void activeCaptionIsBold();
     void stripShowsItsFocusMarkAtStart();
+    void radioGroupsHoldTheirItemsInsideTheFrame_data();
+    void radioGroupsHoldTheirItemsInsideTheFrame();
     void wheelNeverSwitchesPages();
     void wheelTurnsOnlyTheFocusedControl();
     void errorBoxGivesTheWindowBack();
@@ -144,6 +190,44 @@ void TestStartPage::stripShowsItsFocusMarkAtStart()
     find("EDocumento")->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     QVERIFY(tabs->grab(tabs->tabRect(1)).toImage() != focused);
+}
+
+void TestStartPage::radioGroupsHoldTheirItemsInsideTheFrame_data()
+{
+    QTest::addColumn<QString>("skinName");
+    QTest::newRow("default skin") << QString();
+    QTest::newRow("dark skin") << QStringLiteral("Steam (internal)");
+}
+
+void TestStartPage::radioGroupsHoldTheirItemsInsideTheFrame()
+{
+    QFETCH(QString, skinName);
+    if (!skinName.isEmpty())
+        QVERIFY(m_started->find<skin::SkinManager>(QStringLiteral("sSkinManager1"))->selectSkin(skinName));
+    const QList<forms::RadioGroup *> groups = m_started->window()->findChildren<forms::RadioGroup *>();
+    QCOMPARE(groups.size(), 2);
+    for (forms::RadioGroup *group : groups) {
+        const QString name = group->objectName();
+        // The frame and caption alone, then the items against them.
+        for (QRadioButton *button : group->buttons())
+            button->hide();
+        const QImage image = group->grab().toImage().scaled(group->size());
+        for (QRadioButton *button : group->buttons())
+            button->show();
+        const FrameLines lines = frameLines(image);
+        QVERIFY2(lines.top > 0 && lines.left >= 0 && lines.right > lines.left && lines.bottom > lines.top, qPrintable(name));
+        const QRect caption(0, 0, image.width() / 3, group->fontMetrics().height() + 2);
+        QVERIFY2(group->caption().isEmpty() || captionStraddles(image, caption, lines.top),
+                 qPrintable(name + QStringLiteral(": caption off the top edge")));
+        for (QRadioButton *button : group->buttons()) {
+            const QRect item = button->geometry();
+            QVERIFY2(item.top() > lines.top && item.bottom() < lines.bottom && item.left() > lines.left
+                         && item.right() < lines.right,
+                     qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 crosses the frame (%7, %8, %9, %10)")
+                                    .arg(name, button->text()).arg(item.x()).arg(item.y()).arg(item.width())
+                                    .arg(item.height()).arg(lines.left).arg(lines.top).arg(lines.right).arg(lines.bottom)));
+        }
+    }
 }
 
 void TestStartPage::wheelNeverSwitchesPages()

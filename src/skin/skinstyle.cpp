@@ -11,6 +11,7 @@
 #include "skin/widgetsection.h"
 
 #include <QAbstractButton>
+#include <qdrawutil.h>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleFactory>
@@ -311,9 +312,14 @@ bool SkinStyle::drawArrow(PrimitiveElement element, const QStyleOption *option, 
 
 bool SkinStyle::drawGroupFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // Group frames run exactly along the rectangle given: the base style would move the top line down
+    // by a caption's height and cut through what the group holds. Groups without a section of their own
+    // (radio groups) get the plain etched frame in the colours of what they stand on.
     const SectionStyle *style = widgetStyle(widget);
-    if (!style)
-        return false;
+    if (!style) {
+        qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
+        return true;
+    }
     const skin::State state = option->state & State_Enabled ? skin::State::Normal : skin::State::Disabled;
     paint::outline(*painter, option->rect, style->look(state).border, style->radius, 1);
     return true;

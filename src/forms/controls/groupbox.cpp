@@ -4,7 +4,7 @@
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
 
-#include <QStyleOptionGroupBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 namespace forms {
@@ -24,7 +24,7 @@ void GroupBox::setCaption(const QString &caption)
 
 QMargins GroupBox::dockInsets() const
 {
-    return QMargins(2, fontMetrics().height() + 2, 2, 2);
+    return QMargins(2, captionHeight() + 2, 2, 2);
 }
 
 bool GroupBox::hasAccelerator(QChar key) const
@@ -40,17 +40,28 @@ void GroupBox::activateAccelerator(QChar)
 
 void GroupBox::paintEvent(QPaintEvent *)
 {
+    // The kind places frame and caption itself: a style asked for the whole group would put the
+    // frame's top line below the caption, where it cuts through whatever stands at the top inside.
     QStylePainter painter(this);
-    QStyleOptionGroupBox option;
-    option.initFrom(this);
-    option.text = m_caption;
-    option.lineWidth = 1;
-    option.textAlignment = Qt::AlignLeft;
-    option.textColor = palette().color(QPalette::WindowText);
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    if (!m_caption.isEmpty())
-        option.subControls |= QStyle::SC_GroupBoxLabel;
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = frameRect();
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (m_caption.isEmpty()) {
+        painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+        return;
+    }
+    const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, m_caption).width();
+    const QRect caption(kCaptionIndent, 0, std::min(textWidth, width() - 2 * kCaptionIndent), captionHeight());
+    // The top line stops a little short of the caption on both sides.
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-2, 0, 2, 0)));
+    painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+    painter.restore();
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         m_caption, QPalette::WindowText);
 }
 
 } // namespace forms

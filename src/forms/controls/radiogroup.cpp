@@ -95,19 +95,19 @@ void RadioGroup::changeEvent(QEvent *event)
 
 void RadioGroup::arrangeButtons()
 {
-    // The classic arrangement: columns of equal width from 8 pixels in, rows sharing the height
-    // below the caption, the remainder split above and below.
+    // Inside the frame and below the caption line, as the group's frame is drawn: columns of equal
+    // width from 8 pixels in, rows sharing the height, the remainder split above and below.
     if (m_buttons.isEmpty())
         return;
+    const QRect content = contentRect();
     const int count = int(m_buttons.size());
     const int perColumn = (count + m_columns - 1) / m_columns;
-    const int textHeight = fontMetrics().height();
-    const int columnWidth = (width() - 10) / m_columns;
-    const int free = height() - textHeight - 5;
-    const int rowHeight = free / perColumn;
-    const int topMargin = textHeight + 1 + (free % perColumn) / 2;
+    const int left = content.left() + kItemIndent;
+    const int columnWidth = std::max(0, content.right() + 1 - left) / m_columns;
+    const int rowHeight = content.height() / perColumn;
+    const int top = content.top() + (content.height() % perColumn) / 2;
     for (int i = 0; i < count; ++i)
-        m_buttons[i]->setGeometry((i / perColumn) * columnWidth + 8, (i % perColumn) * rowHeight + topMargin,
+        m_buttons[i]->setGeometry(left + (i / perColumn) * columnWidth, top + (i % perColumn) * rowHeight,
                                   columnWidth, rowHeight);
 }
 

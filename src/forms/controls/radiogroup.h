@@ -42,6 +42,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    /// Items stand this far in from the frame's inner edge.
+    static constexpr int kItemIndent = 6;
+
     void arrangeButtons();
     void followSelection();
 
