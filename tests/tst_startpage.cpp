@@ -128,6 +128,7 @@ private slots:
     void wheelNeverSwitchesPages();
     void wheelTurnsOnlyTheFocusedControl();
     void errorBoxGivesTheWindowBack();
+    void refusedDateKeepsTheFocusFromAnotherRefusedDate();
 
 private:
     QWidget *find(const char *name) const { return m_started->find(QLatin1String(name)); }
@@ -303,6 +304,22 @@ void TestStartPage::errorBoxGivesTheWindowBack()
     QCOMPARE(m_started->presenter->boxes.size(), size_t(1));
     QCOMPARE(date->text(), QStringLiteral("30/04/2000"));
     QCOMPARE(QApplication::focusWidget(), find("EDataFinal"));
+}
+
+void TestStartPage::refusedDateKeepsTheFocusFromAnotherRefusedDate()
+{
+    // The final date holds a refused text already; clicking it from a refused initial date takes the
+    // focus back to the initial date once, with one box, and checks nothing in the final date.
+    auto *initial = m_started->find<QLineEdit>(QStringLiteral("EDataInicial"));
+    auto *final = m_started->find<QLineEdit>(QStringLiteral("EDataFinal"));
+    final->setText(QStringLiteral("31/02/2000"));
+    initial->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(initial, Qt::Key_Home);
+    QTest::keyClicks(initial, QStringLiteral("31042000"));
+    QTest::mouseClick(final, Qt::LeftButton);
+    QCOMPARE(m_started->presenter->boxes.size(), size_t(1));
+    QCOMPARE(QApplication::focusWidget(), initial);
+    QCOMPARE(final->text(), QStringLiteral("31/02/2000"));
 }
 
 QTEST_MAIN(TestStartPage)

@@ -5,12 +5,21 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace forms {
+namespace {
+
+/// Set while a date edit that refused its text takes the focus back: the control the focus had just
+/// reached is not being left by the user, so it checks nothing (two refused dates would otherwise
+/// pull the focus back and forth without end).
+bool s_takingFocusBack = false;
+
+} // namespace
 
 /// The month calendar a date edit drops down: picking a day (click or Enter) hands it back.
 class CalendarPopup : public QFrame {
@@ -169,7 +178,7 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
 {
     Edit::focusOutEvent(event);
     // Another window (the error box, the calendar) taking the focus is not leaving the edit.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (!s_takingFocusBack && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         checkOnLeaving();
 }
 
@@ -184,7 +193,10 @@ void DateEdit::checkOnLeaving()
         return;
     }
     setText(completed);
-    setFocus(Qt::OtherFocusReason);
+    {
+        const QScopedValueRollback takingBack(s_takingFocusBack, true);
+        setFocus(Qt::OtherFocusReason);
+    }
     if (Application *application = Application::instance())
         application->reportError(QStringLiteral("Invalid date"));
 }
