@@ -28,22 +28,33 @@ void TestTermination::signalAtStartupEndsWithExitCode0_data()
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
+namespace {
+
+/// The real program, stopped at nothing but known to be before its QApplication: a nonsensical
+/// scale factor makes it print one line there, right after installing its handlers.
+bool startedBeforeTheApplicationObject(ChildProgram &child)
+{
+    return child.started() && child.waitForStandardError("QT_SCALE_FACTOR");
+}
+
+const ChildProgram::Options kBeforeTheApplicationObject{{}, {"QT_SCALE_FACTOR=0"}};
+
+} // namespace
+
 void TestTermination::signalAtStartupEndsWithExitCode0()
 {
     QFETCH(int, signal);
-    ChildProgram child({});
-    QVERIFY(child.started());
-    // The handlers are the first thing main does: the signal comes before the application object.
-    QVERIFY(child.waitUntilCatching(signal));
+    ChildProgram child(kBeforeTheApplicationObject);
+    QVERIFY(startedBeforeTheApplicationObject(child));
     ::kill(child.pid(), signal);
     QCOMPARE(child.exitCode(), 0);
 }
 
 void TestTermination::floodThroughShutdownEndsWithExitCode0()
 {
-    ChildProgram child({});
-    QVERIFY(child.started());
-    QVERIFY(child.waitUntilCatching(SIGTERM));
+    // From start-up on, through building, destruction and the process's exit.
+    ChildProgram child(kBeforeTheApplicationObject);
+    QVERIFY(startedBeforeTheApplicationObject(child));
     const long sent = child.floodUntilExit(SIGTERM);
     QVERIFY2(child.exitCode() == 0, qPrintable(QStringLiteral("exit code %1 after %2 signals").arg(child.exitCode()).arg(sent)));
 }

@@ -131,6 +131,14 @@ void ChildProgram::drainStandardError()
         m_stderrText.append(buffer, count);
 }
 
+bool ChildProgram::waitForStandardError(const QByteArray &text)
+{
+    return QTest::qWaitFor([&] {
+        drainStandardError();
+        return m_stderrText.contains(text);
+    }, 30000);
+}
+
 bool ChildProgram::reap(bool block)
 {
     drainStandardError();

@@ -27,6 +27,8 @@ public:
 
     /// Waits until the child has a handler installed for @p signal (at most 30 s).
     bool waitUntilCatching(int signal) const;
+    /// Waits until the child has written @p text to its standard error (at most 30 s).
+    bool waitForStandardError(const QByteArray &text);
     /// Whether the child's disposition of @p signal is SIG_IGN now.
     bool ignores(int signal) const;
     /// Whether the child's disposition of @p signal is a handler now.
