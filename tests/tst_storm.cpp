@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/window.h"
+#include "support/testsupport.h"
 
 #include <QtTest>
 #include <random>
@@ -158,6 +159,7 @@ class TestStorm : public QObject {
     Q_OBJECT
 private slots:
     void stormEndsWithTheWindowClosedAndExitCode0();
+    void twoWrongDatesDoNotPassTheFocusBackAndForth();
 };
 
 void TestStorm::stormEndsWithTheWindowClosedAndExitCode0()
@@ -191,6 +193,23 @@ void TestStorm::stormEndsWithTheWindowClosedAndExitCode0()
     QVERIFY2(stormed, qPrintable(replay));
     QVERIFY2(!window, qPrintable(replay));
     qInfo("%d events sent, %d boxes closed, pages %s", storm.sent, closer.closed, qPrintable(QStringList(storm.pagesSeen.values()).join(u' ')));
+}
+
+// Found by a storm: leaving a wrong date for another wrong one recursed until the stack ran out.
+void TestStorm::twoWrongDatesDoNotPassTheFocusBackAndForth()
+{
+    testing::StartedProgram started;
+    started.show();
+    auto *first = started.find<QLineEdit>(QStringLiteral("EDataInicial"));
+    auto *second = started.find<QLineEdit>(QStringLiteral("EDataFinal"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    first->home(false);
+    QTest::keyClicks(first, QStringLiteral("3104"));
+    second->setText(QStringLiteral("31/02/2024"));
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(started.presenter->boxes.size(), size_t(1));
+    QCOMPARE(started.presenter->boxes[0].text, QStringLiteral("Invalid date."));
 }
 
 QTEST_MAIN(TestStorm)
