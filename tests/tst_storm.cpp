@@ -164,8 +164,8 @@ private slots:
 
 void TestStorm::stormEndsWithTheWindowClosedAndExitCode0()
 {
-    bool seedGiven = false;
-    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED") ? quint32(qEnvironmentVariableIntValue("STORM_SEED", &seedGiven))
+    // Seeds run up to 2^32 - 1: read as unsigned, not as an int.
+    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED") ? qgetenv("STORM_SEED").toUInt()
                                                                  : QRandomGenerator::global()->generate();
     qInfo("storm of %d events, seed %u (STORM_SEED=%u replays it)", STORM_EVENTS, seed, seed);
     const QString replay = QStringLiteral("seed %1").arg(seed);
