@@ -126,6 +126,10 @@ void TestFrame::keysSwitchPages_data()
     QTest::newRow("arrows stop at the last shown tab") << QList<Key>{right, right}
                                                        << QStringList{"sTabSheet1", "sTabSheet1"};
     QTest::newRow("arrows stop at the first tab") << QList<Key>{left, left} << QStringList{"PagCadastro", "PagCadastro"};
+    const Key ctrlRight{Qt::Key_Right, Qt::ControlModifier};
+    const Key shiftRight{Qt::Key_Right, Qt::ShiftModifier};
+    QTest::newRow("modified arrows never reach the hidden tab") << QList<Key>{ctrlRight, ctrlRight, shiftRight}
+                                                                << QStringList{"sTabSheet1", "sTabSheet1", "sTabSheet1"};
 }
 
 void TestFrame::keysSwitchPages()

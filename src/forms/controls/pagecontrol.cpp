@@ -106,8 +106,8 @@ void PageTabBar::mousePressEvent(QMouseEvent *event)
 
 void PageTabBar::keyPressEvent(QKeyEvent *event)
 {
-    // The base class would also step onto hidden tabs.
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    // The base class would also step onto hidden tabs, and it takes the arrows with any modifier held.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         emit stepRequested(event->key() == Qt::Key_Right);
         return;
     }
