@@ -6,14 +6,13 @@
 #include "forms/controls/label.h"
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/tabsheet.h"
-#include "support/testsupport.h"
+#include "support/startedwindowtest.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 using forms::LayoutInput;
 using forms::LayoutLabel;
-using testing::StartedProgram;
 
 Q_DECLARE_METATYPE(std::vector<LayoutLabel>)
 Q_DECLARE_METATYPE(std::vector<LayoutInput>)
@@ -70,7 +69,7 @@ QString describe(const QAccessibleInterface *iface)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public testing::StartedWindowTest {
     Q_OBJECT
 private slots:
     void namesByLayout_data();
@@ -80,8 +79,6 @@ private slots:
     void readableIdentifier_data();
     void readableIdentifier();
 
-    void init();
-    void cleanup();
     void everyPageReadsAsItIsSeen();
     void namesAsAScreenReaderReadsThem_data();
     void namesAsAScreenReaderReadsThem();
@@ -94,8 +91,6 @@ private:
     {
         return QAccessible::queryAccessibleInterface(find(name));
     }
-
-    std::unique_ptr<StartedProgram> m_started;
 };
 
 void TestAccessibility::namesByLayout_data()
@@ -191,18 +186,6 @@ void TestAccessibility::readableIdentifier()
     QFETCH(QString, identifier);
     QFETCH(QString, read);
     QCOMPARE(forms::readableIdentifier(identifier), read);
-}
-
-void TestAccessibility::init()
-{
-    m_started = std::make_unique<StartedProgram>();
-    QCOMPARE(m_started->startResult, 0);
-    m_started->show();
-}
-
-void TestAccessibility::cleanup()
-{
-    m_started.reset();
 }
 
 void TestAccessibility::everyPageReadsAsItIsSeen()

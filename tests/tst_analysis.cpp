@@ -16,16 +16,12 @@
 #include "skin/skinengine.h"
 #include "skin/skinmanager.h"
 #include "skin/skinpalette.h"
-#include "support/testsupport.h"
+#include "support/startedwindowtest.h"
 
 #include <QStyleFactory>
 #include <QtTest>
 
-using testing::StartedProgram;
-
 namespace {
-
-const QDate kToday(2026, 3, 15);
 
 struct Tile {
     const char *panel;
@@ -151,16 +147,15 @@ QString emptyChartFaults(const QImage &image, const QColor &titleColour)
 
 } // namespace
 
-class TestAnalysis : public QObject {
+class TestAnalysis : public testing::StartedWindowTest {
     Q_OBJECT
 public:
     static void initMain() { testing::useDesktopScreen(); }
 
+private:
+    QString startPage() const override { return QStringLiteral("sTabSheet1"); }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void placesOnThePage_data();
     void placesOnThePage();
     void tileRows_data();
@@ -184,35 +179,7 @@ private:
     QWidget *find(const char *name) const { return m_started->find(QLatin1String(name)); }
     forms::PageControl *pages() const { return m_started->find<forms::PageControl>(QStringLiteral("PageControl1")); }
     QString focusedControl() const;
-
-    std::unique_ptr<StartedProgram> m_started;
 };
-
-void TestAnalysis::initTestCase()
-{
-    forms::DateEnvironment::replace(std::make_shared<testing::FixedDates>(kToday));
-}
-
-void TestAnalysis::cleanupTestCase()
-{
-    forms::DateEnvironment::replace(nullptr);
-}
-
-void TestAnalysis::init()
-{
-    m_started = std::make_unique<StartedProgram>();
-    QCOMPARE(m_started->startResult, 0);
-    m_started->show();
-    QTabBar *tabs = pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    QCOMPARE(pages()->activePage()->objectName(), QStringLiteral("sTabSheet1"));
-    forms::layoutNow(m_started->window());
-}
-
-void TestAnalysis::cleanup()
-{
-    m_started.reset();
-}
 
 QString TestAnalysis::focusedControl() const
 {

@@ -3,7 +3,6 @@
 
 #include "forms/controls/checkbox.h"
 #include "forms/controls/dbgrid.h"
-#include "forms/dates.h"
 #include "forms/controls/combobox.h"
 #include "forms/controls/edit.h"
 #include "forms/controls/pagecontrol.h"
@@ -12,22 +11,16 @@
 #include "forms/controls/window.h"
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
-#include "support/testsupport.h"
+#include "support/startedwindowtest.h"
 
 #include <QtTest>
 
-using testing::StartedProgram;
-
-class TestConsultation : public QObject {
+class TestConsultation : public testing::StartedWindowTest {
     Q_OBJECT
 public:
     static void initMain() { testing::useDesktopScreen(); }
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void initialState();
     void tabWalksThePanelInItsOrder();
     void typedText_data();
@@ -47,32 +40,7 @@ private slots:
 private:
     QLineEdit *edit(const char *name) const { return m_started->find<QLineEdit>(QLatin1String(name)); }
     void focus(const char *name) const;
-
-    std::unique_ptr<StartedProgram> m_started;
 };
-
-void TestConsultation::initTestCase()
-{
-    forms::DateEnvironment::replace(std::make_shared<testing::FixedDates>(QDate(2026, 3, 15)));
-}
-
-void TestConsultation::cleanupTestCase()
-{
-    forms::DateEnvironment::replace(nullptr);
-}
-
-void TestConsultation::init()
-{
-    m_started = std::make_unique<StartedProgram>();
-    QCOMPARE(m_started->startResult, 0);
-    m_started->show();
-    forms::layoutNow(m_started->window());
-}
-
-void TestConsultation::cleanup()
-{
-    m_started.reset();
-}
 
 void TestConsultation::focus(const char *name) const
 {

@@ -10,12 +10,10 @@
 #include "forms/controls/window.h"
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
-#include "support/testsupport.h"
+#include "support/startedwindowtest.h"
 
 #include <QAccessible>
 #include <QtTest>
-
-using testing::StartedProgram;
 
 namespace {
 
@@ -57,13 +55,12 @@ QString textOf(const QWidget *input)
 
 } // namespace
 
-class TestRegistration : public QObject {
+class TestRegistration : public testing::StartedWindowTest {
     Q_OBJECT
+private:
+    QString startPage() const override { return QStringLiteral("PagCadastro"); }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void regions_data();
     void regions();
     void rows_data();
@@ -93,36 +90,7 @@ private slots:
 private:
     QWidget *find(const QString &name) const { return m_started->find(name); }
     void showDetailPage(int index) const;
-
-    std::unique_ptr<StartedProgram> m_started;
 };
-
-void TestRegistration::initTestCase()
-{
-    forms::DateEnvironment::replace(std::make_shared<testing::FixedDates>(QDate(2026, 3, 15)));
-}
-
-void TestRegistration::cleanupTestCase()
-{
-    forms::DateEnvironment::replace(nullptr);
-}
-
-void TestRegistration::init()
-{
-    m_started = std::make_unique<StartedProgram>();
-    QCOMPARE(m_started->startResult, 0);
-    m_started->show();
-    // The page is reached as a user reaches it: by its tab, which keeps the focus on the strip.
-    QTabBar *tabs = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"))->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    QVERIFY(find(QStringLiteral("PagCadastro"))->isVisible());
-    forms::layoutNow(m_started->window());
-}
-
-void TestRegistration::cleanup()
-{
-    m_started.reset();
-}
 
 void TestRegistration::showDetailPage(int index) const
 {

@@ -4,11 +4,9 @@
 #include "forms/controls/pagecontrol.h"
 #include "forms/controls/radiogroup.h"
 #include "forms/controls/tabsheet.h"
-#include "forms/dates.h"
-#include "forms/docklayout.h"
 #include "skin/skinengine.h"
 #include "skin/skinmanager.h"
-#include "support/testsupport.h"
+#include "support/startedwindowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,13 +111,9 @@ void turnWheel(QWidget *over, int delta)
 
 } // namespace
 
-class TestStartPage : public QObject {
+class TestStartPage : public testing::StartedWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void activeCaptionIsBold_data();
     void activeCaptionIsBold();
     void stripShowsItsFocusMarkAtStart();
@@ -132,32 +126,7 @@ private slots:
 
 private:
     QWidget *find(const char *name) const { return m_started->find(QLatin1String(name)); }
-
-    std::unique_ptr<StartedProgram> m_started;
 };
-
-void TestStartPage::initTestCase()
-{
-    forms::DateEnvironment::replace(std::make_shared<testing::FixedDates>(QDate(2026, 3, 15)));
-}
-
-void TestStartPage::cleanupTestCase()
-{
-    forms::DateEnvironment::replace(nullptr);
-}
-
-void TestStartPage::init()
-{
-    m_started = std::make_unique<StartedProgram>();
-    QCOMPARE(m_started->startResult, 0);
-    m_started->show();
-    forms::layoutNow(m_started->window());
-}
-
-void TestStartPage::cleanup()
-{
-    m_started.reset();
-}
 
 void TestStartPage::activeCaptionIsBold_data()
 {
