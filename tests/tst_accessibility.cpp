@@ -1,6 +1,7 @@
-// How the window reads to assistive tools: the naming rule on a table of layouts, and the accessible
-// tree of the real window on its three reachable pages (every showing input named, nothing hidden
-// showing, truthful states).
+// How the window reads to assistive tools: the naming rule on a table of layouts, names given only
+// once assistive tools ask, and the accessible tree of the real window on its three reachable pages
+// (every showing input named, nothing hidden showing, truthful states, read-only inputs readable but
+// not editable).
 
 #include "forms/accessiblenames.h"
 #include "forms/controls/label.h"
@@ -9,6 +10,8 @@
 #include "support/startedwindowtest.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using forms::LayoutInput;
@@ -79,17 +82,25 @@ private slots:
     void readableIdentifier_data();
     void readableIdentifier();
 
+    void namesWaitForAssistiveTools();
     void everyPageReadsAsItIsSeen();
     void namesAsAScreenReaderReadsThem_data();
     void namesAsAScreenReaderReadsThem();
     void statesAreTruthful();
+    void readOnlyInputsAreReadableButNotEditable_data();
+    void readOnlyInputsAreReadableButNotEditable();
+    void maskedEditsReadWhatWasEntered();
+    void editingThroughAssistiveToolsFollowsTheInputRules();
     void aNameIsNoFocusLink();
 
 private:
     QWidget *find(const QString &name) const { return m_started->find(name); }
-    QAccessibleInterface *accessible(const QString &name) const
+    /// The interface a screen reader reads @p name through: accessibility is active by then.
+    QAccessibleInterface *accessible(const QString &name) const { return accessible(find(name)); }
+    static QAccessibleInterface *accessible(QObject *object)
     {
-        return QAccessible::queryAccessibleInterface(find(name));
+        QAccessible::setActive(true);
+        return QAccessible::queryAccessibleInterface(object);
     }
 };
 
@@ -188,10 +199,22 @@ void TestAccessibility::readableIdentifier()
     QCOMPARE(forms::readableIdentifier(identifier), read);
 }
 
+void TestAccessibility::namesWaitForAssistiveTools()
+{
+    // The first test here to start the window: nothing has asked for an interface yet, so no
+    // input has its name; a screen reader starting makes accessibility active and names them all.
+    QVERIFY(!QAccessible::isActive());
+    QVERIFY(find(QStringLiteral("EDocumento"))->accessibleName().isEmpty());
+    QVERIFY(find(QStringLiteral("BtOk"))->accessibleName().isEmpty());
+    QAccessible::setActive(true);
+    QCOMPARE(find(QStringLiteral("EDocumento"))->accessibleName(), QStringLiteral("Documento"));
+    QCOMPARE(find(QStringLiteral("BtOk"))->accessibleName(), QStringLiteral("Ok"));
+}
+
 void TestAccessibility::everyPageReadsAsItIsSeen()
 {
     auto *pages = m_started->find<forms::PageControl>(QStringLiteral("PageControl1"));
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_started->window());
+    QAccessibleInterface *window = accessible(m_started->window());
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Contas a Receber"));
     QCOMPARE(window->role(), QAccessible::Window);
     // The strip has the focus at start; Ctrl+Tab walks the shown pages.
@@ -225,10 +248,13 @@ void TestAccessibility::everyPageReadsAsItIsSeen()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     }
     // The hidden tab is there, in the strip's order, and says it is not showing.
-    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(pages->tabBar());
+    QAccessibleInterface *strip = accessible(pages->tabBar());
     QCOMPARE(strip->child(2)->text(QAccessible::Name), QStringLiteral("Relatórios"));
     QVERIFY(strip->child(2)->state().invisible);
     QCOMPARE(strip->indexOfChild(strip->child(2)), 2);
+    // The window's own "Juros" lies beneath the page control, which covers it whole.
+    QVERIFY(find(QStringLiteral("Label75"))->isVisible());
+    QVERIFY(accessible(QStringLiteral("Label75"))->state().offscreen);
 }
 
 void TestAccessibility::namesAsAScreenReaderReadsThem_data()
@@ -283,6 +309,71 @@ void TestAccessibility::statesAreTruthful()
     QVERIFY(combo->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     QCOMPARE(combo->text(QAccessible::Value), qobject_cast<QComboBox *>(find(QStringLiteral("CbTipoData")))->currentText());
     QVERIFY(accessible(QStringLiteral("First"))->state().disabled);
+}
+
+void TestAccessibility::readOnlyInputsAreReadableButNotEditable_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only edit") << "NCliente" << true;
+    QTest::newRow("data-bound edit, disabled") << "EditNUM_NOTA" << true;
+    QTest::newRow("data-bound total") << "DBEdit23" << true;
+    QTest::newRow("memo") << "DBDetalhamento" << true;
+    QTest::newRow("mask edit") << "EDocumento" << false;
+    QTest::newRow("date edit") << "EDataInicial" << false;
+}
+
+void TestAccessibility::readOnlyInputsAreReadableButNotEditable()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, readOnly);
+    QAccessibleInterface *input = accessible(control);
+    QCOMPARE(bool(input->state().readOnly), readOnly);
+    QCOMPARE(bool(input->state().editable), !readOnly);
+    QCOMPARE(input->editableTextInterface() != nullptr, !readOnly);
+    QAccessibleTextInterface *text = input->textInterface();
+    QVERIFY(text);
+    // What the program puts there is read out as shown, editable or not.
+    if (auto *edit = qobject_cast<QLineEdit *>(find(control))) {
+        edit->setText(QStringLiteral("12345"));
+        QCOMPARE(text->text(0, text->characterCount()), edit->displayText());
+    } else {
+        qobject_cast<QPlainTextEdit *>(find(control))->setPlainText(QStringLiteral("12345"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("12345"));
+    }
+}
+
+void TestAccessibility::maskedEditsReadWhatWasEntered()
+{
+    // An empty date shows only its separators: it reads as empty, not as "//".
+    auto *date = m_started->find<QLineEdit>(QStringLiteral("EDataInicial"));
+    QAccessibleInterface *input = accessible(QStringLiteral("EDataInicial"));
+    QCOMPARE(input->text(QAccessible::Value), QString());
+    QCOMPARE(input->textInterface()->characterCount(), 0);
+    date->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("1503"));
+    QCOMPARE(input->text(QAccessible::Value), date->displayText());
+    QVERIFY(input->text(QAccessible::Value).startsWith(QStringLiteral("15/03/")));
+    QCOMPARE(input->textInterface()->text(0, 5), QStringLiteral("15/03"));
+}
+
+void TestAccessibility::editingThroughAssistiveToolsFollowsTheInputRules()
+{
+    // Text put in by a tool is taken as typed: the date's mask refuses letters and places digits.
+    auto *date = m_started->find<QLineEdit>(QStringLiteral("EDataFinal"));
+    QAccessibleEditableTextInterface *editing = accessible(QStringLiteral("EDataFinal"))->editableTextInterface();
+    editing->insertText(0, QStringLiteral("ab"));
+    QCOMPARE(date->text(), QStringLiteral("//"));
+    editing->insertText(0, QStringLiteral("15032026"));
+    QCOMPARE(date->text(), QStringLiteral("15/03/2026"));
+    editing->deleteText(0, 2);
+    QCOMPARE(date->text(), QStringLiteral("/03/2026"));
+    // A read-only edit offers no editing, and one held from before it became read-only changes nothing.
+    date->setReadOnly(true);
+    QVERIFY(!accessible(QStringLiteral("EDataFinal"))->editableTextInterface());
+    editing->insertText(0, QStringLiteral("01"));
+    QCOMPARE(date->text(), QStringLiteral("/03/2026"));
 }
 
 void TestAccessibility::aNameIsNoFocusLink()

@@ -529,6 +529,8 @@ void TestRegistration::accessibleNames()
 {
     QFETCH(QString, input);
     QFETCH(QString, caption);
+    // A screen reader starting makes accessibility active, and the window's names are given then.
+    QAccessible::setActive(true);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(find(input));
     QVERIFY(accessible);
     // Assistive tools find the caption through the label relation and as the input's name.

@@ -1,6 +1,9 @@
 #include "forms/accessibility.h"
 
 #include "forms/accessiblecombobox.h"
+#include "forms/accessiblelabel.h"
+#include "forms/accessiblelineedit.h"
+#include "forms/accessiblememo.h"
 #include "forms/accessiblenames.h"
 #include "forms/accessiblepagetabs.h"
 #include "forms/control.h"
@@ -16,6 +19,10 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -56,6 +63,51 @@ QString ownCaption(const QWidget *widget)
     return readableCaption(caption.isEmpty() ? widget->property("Title").toString() : caption);
 }
 
+void nameForAssistiveTools(QWidget *root);
+
+/// The loaded definitions waiting for their names until assistive tools first ask. Accessibility
+/// becoming active is what tells: Qt creates interfaces for widgets as they change during start-up
+/// whether or not anyone listens, so interfaces being asked for tell nothing.
+class NamingOnDemand : public QAccessible::ActivationObserver {
+public:
+    static NamingOnDemand &instance()
+    {
+        // Never destroyed: Qt's list of observers may outlive any static of ours.
+        static auto *naming = new NamingOnDemand;
+        return *naming;
+    }
+
+    void add(QWidget *root)
+    {
+        if (m_asked) {
+            nameForAssistiveTools(root);
+            return;
+        }
+        std::erase_if(m_waiting, [](const QPointer<QWidget> &waiting) { return waiting.isNull(); });
+        m_waiting.emplace_back(root);
+    }
+
+    void asked()
+    {
+        if (m_asked)
+            return;
+        m_asked = true;
+        for (const QPointer<QWidget> &root : std::exchange(m_waiting, {}))
+            if (root)
+                nameForAssistiveTools(root);
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            asked();
+    }
+
+private:
+    bool m_asked = false;
+    std::vector<QPointer<QWidget>> m_waiting;
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     // Asked once per class of the object's ancestry, most derived first: answer for that one only.
@@ -66,12 +118,18 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto *strip = qobject_cast<PageTabBar *>(object))
         return new AccessiblePageTabs(strip);
-    if (auto *combo = qobject_cast<QComboBox *>(object); combo && Control::of(combo))
+    if (!Control::of(object))
+        return nullptr;
+    if (auto *combo = qobject_cast<QComboBox *>(object))
         return new AccessibleComboBox(combo);
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new AccessibleLineEdit(edit);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(object))
+        return new AccessibleMemo(memo);
+    if (auto *label = qobject_cast<Label *>(object))
+        return new AccessibleLabel(label);
     return nullptr;
 }
-
-} // namespace
 
 void nameForAssistiveTools(QWidget *root)
 {
@@ -125,9 +183,19 @@ void nameForAssistiveTools(QWidget *root)
         inputWidgets[i]->setAccessibleName(names[qsizetype(i)]);
 }
 
+} // namespace
+
+void nameWhenAssistiveToolsAsk(QWidget *root)
+{
+    NamingOnDemand::instance().add(root);
+}
+
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(interfaceFor);
+    QAccessible::installActivationObserver(&NamingOnDemand::instance());
+    if (QAccessible::isActive())
+        NamingOnDemand::instance().asked();
 }
 
 } // namespace forms

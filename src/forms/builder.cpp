@@ -46,7 +46,7 @@ bool Builder::build(const Node &root, QObject *rootObject)
         if (auto *loadable = dynamic_cast<Loadable *>(*it))
             loadable->loaded();
     if (auto *widget = qobject_cast<QWidget *>(rootObject))
-        nameForAssistiveTools(widget);
+        nameWhenAssistiveToolsAsk(widget);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 Run inside a private D-Bus session (see run.sh): starts a virtual X display, switches the session's
 accessibility on, starts the program, then on each reachable page (Ctrl+Tab between them) checks that
-every showing input has a name and that nothing hidden is showing, and prints what it read.
+every showing input has a name, that nothing hidden is showing and that read-only inputs can be read
+but say they are read-only and offer no editing, and prints what it read.
 """
 import os
 import signal
@@ -16,8 +17,15 @@ SKIP = 77
 DEADLINE = 30  # seconds any one wait may take
 INPUT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_CHECK_BOX,
                pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE}
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 SHOWN_TABS = ['Duplicatas', 'Consulta', 'Análise Gráfica']
 PAGES = ['Consulta', 'Análise Gráfica', 'Duplicatas']  # from the start page, Ctrl+Tab after Ctrl+Tab
+# A few text inputs of each page, by name, and whether they take input.
+EDITABLE_SAMPLES = {
+    'Consulta': [('Documento', True), ('Valor em Aberto', False)],
+    'Análise Gráfica': [('Data Final', True)],
+    'Duplicatas': [('Nº Documento', False), ('Observação', False)],
+}
 
 
 def wait_for(what, condition):
@@ -69,6 +77,25 @@ def application(name):
     return None
 
 
+def offers(accessible, query):
+    """Whether @accessible offers the interface @query asks for."""
+    try:
+        query(accessible)
+        return True
+    except NotImplementedError:
+        return False
+
+
+def text_input(accessible):
+    """How a text input reads: its name, whether it may be edited, and its text."""
+    state = accessible.getState()
+    return {'name': accessible.name,
+            'editable': state.contains(pyatspi.STATE_EDITABLE),
+            'read-only': state.contains(pyatspi.STATE_READ_ONLY),
+            'editing offered': offers(accessible, lambda a: a.queryEditableText()),
+            'text': accessible.queryText().getText(0, -1) if offers(accessible, lambda a: a.queryText()) else None}
+
+
 def walk(accessible, parent_showing, report, depth=0):
     """Showing inputs below @accessible, the page tabs of the outermost strip, and objects showing
     under a hidden parent."""
@@ -78,6 +105,8 @@ def walk(accessible, parent_showing, report, depth=0):
     role = accessible.getRole()
     if is_showing and role in INPUT_ROLES:
         report['inputs'].append(accessible.name)
+    if is_showing and role in TEXT_ROLES:
+        report['text inputs'].append(text_input(accessible))
     if role == pyatspi.ROLE_PAGE_TAB and depth <= report['strip depth']:
         if depth < report['strip depth']:
             report.update({'strip depth': depth, 'tabs': [], 'selected': []})
@@ -94,7 +123,8 @@ def walk(accessible, parent_showing, report, depth=0):
 
 
 def read_page(window):
-    report = {'inputs': [], 'tabs': [], 'selected': [], 'hidden but showing': [], 'strip depth': 1000}
+    report = {'inputs': [], 'text inputs': [], 'tabs': [], 'selected': [], 'hidden but showing': [],
+              'strip depth': 1000}
     walk(window, True, report)
     return report
 
@@ -130,11 +160,24 @@ def main():
             named = [name for name in inputs if name and '&' not in name]
             print(f'{page}: {len(inputs)} showing inputs, {len(named)} named; '
                   f'e.g. {", ".join(repr(name) for name in named[:5])}')
+            texts = report['text inputs']
+            read_only = [text for text in texts if text['read-only'] or not text['editable']]
+            print(f'{page}: {len(read_only)} of {len(texts)} text inputs read-only; '
+                  f'e.g. {", ".join(repr(text["name"]) for text in read_only[:5])}')
+            wrong = [text['name'] for text in texts
+                     if text['editable'] == text['read-only'] or text['editable'] != text['editing offered']
+                     or text['text'] is None]
+            names = {text['name']: text for text in texts}
             checks = [
                 (f'{page}: every showing input named', len(inputs) > 0 and len(named) == len(inputs)),
                 (f'{page}: nothing hidden showing {report["hidden but showing"]}', not report['hidden but showing']),
                 (f'{page}: the strip shows {report["tabs"]}', report['tabs'] == SHOWN_TABS),
+                (f'{page}: read-only inputs readable, not editable and offering no editing; the others '
+                 f'editable (wrong: {wrong})', not wrong),
             ]
+            for name, editable in EDITABLE_SAMPLES[page]:
+                checks.append((f'{page}: {name!r} {"editable" if editable else "read-only"}',
+                               name in names and names[name]['editable'] == editable))
             for what, ok in checks:
                 if ok:
                     passed += 1
