@@ -63,51 +63,6 @@ QString ownCaption(const QWidget *widget)
     return readableCaption(caption.isEmpty() ? widget->property("Title").toString() : caption);
 }
 
-void nameForAssistiveTools(QWidget *root);
-
-/// The loaded definitions waiting for their names until assistive tools first ask. Accessibility
-/// becoming active is what tells: Qt creates interfaces for widgets as they change during start-up
-/// whether or not anyone listens, so interfaces being asked for tell nothing.
-class NamingOnDemand : public QAccessible::ActivationObserver {
-public:
-    static NamingOnDemand &instance()
-    {
-        // Never destroyed: Qt's list of observers may outlive any static of ours.
-        static auto *naming = new NamingOnDemand;
-        return *naming;
-    }
-
-    void add(QWidget *root)
-    {
-        if (m_asked) {
-            nameForAssistiveTools(root);
-            return;
-        }
-        std::erase_if(m_waiting, [](const QPointer<QWidget> &waiting) { return waiting.isNull(); });
-        m_waiting.emplace_back(root);
-    }
-
-    void asked()
-    {
-        if (m_asked)
-            return;
-        m_asked = true;
-        for (const QPointer<QWidget> &root : std::exchange(m_waiting, {}))
-            if (root)
-                nameForAssistiveTools(root);
-    }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active)
-            asked();
-    }
-
-private:
-    bool m_asked = false;
-    std::vector<QPointer<QWidget>> m_waiting;
-};
-
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     // Asked once per class of the object's ancestry, most derived first: answer for that one only.
@@ -182,6 +137,49 @@ void nameForAssistiveTools(QWidget *root)
     for (size_t i = 0; i < inputWidgets.size(); ++i)
         inputWidgets[i]->setAccessibleName(names[qsizetype(i)]);
 }
+
+/// The loaded definitions waiting for their names until assistive tools first ask. Accessibility
+/// becoming active is what tells: Qt creates interfaces for widgets as they change during start-up
+/// whether or not anyone listens, so interfaces being asked for tell nothing.
+class NamingOnDemand : public QAccessible::ActivationObserver {
+public:
+    static NamingOnDemand &instance()
+    {
+        // Never destroyed: Qt's list of observers may outlive any static of ours.
+        static auto *naming = new NamingOnDemand;
+        return *naming;
+    }
+
+    void add(QWidget *root)
+    {
+        if (m_asked) {
+            nameForAssistiveTools(root);
+            return;
+        }
+        std::erase_if(m_waiting, [](const QPointer<QWidget> &waiting) { return waiting.isNull(); });
+        m_waiting.emplace_back(root);
+    }
+
+    void asked()
+    {
+        if (m_asked)
+            return;
+        m_asked = true;
+        for (const QPointer<QWidget> &root : std::exchange(m_waiting, {}))
+            if (root)
+                nameForAssistiveTools(root);
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            asked();
+    }
+
+private:
+    bool m_asked = false;
+    std::vector<QPointer<QWidget>> m_waiting;
+};
 
 } // namespace
 

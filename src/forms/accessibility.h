@@ -14,7 +14,7 @@ namespace forms {
 /// its component name. Controls with a name of their own (the navigator's buttons) keep it.
 /// The names are given when assistive tools first ask, that is when accessibility becomes active
 /// (at once if it already is). Most runs have no such tool and never pay for them. Call once
-/// @p root's definition is loaded.
+/// @p root's definition is loaded, and again for a container whose content is built later.
 void nameWhenAssistiveToolsAsk(QWidget *root);
 
 /// Makes Qt ask us first for the interfaces of windows, combo boxes, tab strips, edits, memos and
