@@ -11,6 +11,7 @@
 #include "forms/controls/window.h"
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
+#include "forms/values.h"
 #include "skin/sectionstyle.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"

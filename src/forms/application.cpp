@@ -2,8 +2,8 @@
 
 #include "forms/accessibility.h"
 #include "forms/builder.h"
+#include "forms/control.h"
 #include "forms/kindregistry.h"
-#include "forms/controls/window.h"
 #include "forms/reader.h"
 
 #include <QApplication>
@@ -171,10 +171,9 @@ void Application::showMainWindow()
     if (!m_mainWindow)
         return;
     const ShowState state = m_showState ? m_showState->startupShowState() : ShowState::Unspecified;
-    auto *window = qobject_cast<Window *>(m_mainWindow);
-    if (state == ShowState::Maximized && window) {
-        window->showMaximizedForStart();
-        window->show();
+    Control *control = Control::of(m_mainWindow);
+    if (state == ShowState::Maximized && control && control->showMaximizedForStart()) {
+        m_mainWindow->show();
     } else if (state == ShowState::MinimizedNoActivate) {
         m_mainWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         m_mainWindow->showMinimized();

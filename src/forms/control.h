@@ -70,6 +70,8 @@ public:
     virtual bool acceptsTabFocus() const;
     /// Places this container's children now, even while it is hidden.
     virtual void placeChildrenNow();
+    /// Prepares a top-level control to open maximised; false for kinds that open only as designed.
+    virtual bool showMaximizedForStart() { return false; }
     /// Grids keep Tab with any modifier for themselves: Ctrl+Tab then switches no page.
     virtual bool keepsTabKeys() const { return false; }
     /// Whether typed characters are this control's input (edits, combo boxes, editing grids): while
@@ -107,11 +109,5 @@ private:
     QColor m_storedColor;
     QColor m_storedFontColor;
 };
-
-/// Pixel size of a font stored in points, for a layout made at 96 pixels per inch (8 pt = 11 px).
-int pointsToPixels(double points);
-
-/// A system colour by its stored name (ButtonFace, Window, WindowText, ...), invalid when unknown.
-QColor systemColour(const QString &name);
 
 } // namespace forms

@@ -1,6 +1,5 @@
 #include "forms/itemsettings.h"
 
-#include "forms/control.h"
 #include "forms/values.h"
 
 namespace forms {

@@ -1,7 +1,6 @@
 #include "forms/values.h"
 
-#include "forms/control.h"
-
+#include <QHash>
 #include <cmath>
 
 namespace forms {
@@ -227,6 +226,45 @@ std::optional<QVariant> toVariant(const Value &value, const QMetaProperty &prope
         *error = QStringLiteral("property type %1 cannot be stored").arg(QLatin1String(property.typeName()));
         return std::nullopt;
     }
+}
+
+int pointsToPixels(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
+
+QColor systemColour(const QString &name)
+{
+    // The classic desktop defaults: the window is laid out for them, whatever the platform's theme.
+    static const QHash<QString, QColor> colours{
+        {QStringLiteral("ButtonFace"), QColor(0xF0, 0xF0, 0xF0)},
+        {QStringLiteral("Window"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("WindowText"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("ButtonText"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("ButtonShadow"), QColor(0xA0, 0xA0, 0xA0)},
+        {QStringLiteral("ButtonHighlight"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("Highlight"), QColor(0x00, 0x78, 0xD7)},
+        {QStringLiteral("HighlightText"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("GrayText"), QColor(0x6D, 0x6D, 0x6D)},
+        {QStringLiteral("InfoBackground"), QColor(0xFF, 0xFF, 0xE1)},
+        {QStringLiteral("White"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("Black"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("Blue"), QColor(0x00, 0x00, 0xFF)},
+        {QStringLiteral("Navy"), QColor(0x00, 0x00, 0x80)},
+        {QStringLiteral("Red"), QColor(0xFF, 0x00, 0x00)},
+        {QStringLiteral("Maroon"), QColor(0x80, 0x00, 0x00)},
+        {QStringLiteral("Green"), QColor(0x00, 0x80, 0x00)},
+        {QStringLiteral("Lime"), QColor(0x00, 0xFF, 0x00)},
+        {QStringLiteral("Yellow"), QColor(0xFF, 0xFF, 0x00)},
+        {QStringLiteral("Gray"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("Silver"), QColor(0xC0, 0xC0, 0xC0)},
+        {QStringLiteral("Teal"), QColor(0x00, 0x80, 0x80)},
+        {QStringLiteral("Purple"), QColor(0x80, 0x00, 0x80)},
+        {QStringLiteral("Olive"), QColor(0x80, 0x80, 0x00)},
+        {QStringLiteral("Aqua"), QColor(0x00, 0xFF, 0xFF)},
+        {QStringLiteral("Fuchsia"), QColor(0xFF, 0x00, 0xFF)},
+    };
+    return colours.value(name);
 }
 
 } // namespace forms

@@ -25,6 +25,11 @@ std::optional<QStringList> toTextList(const Value &value, QString *error);
 /// An identifier naming a key of @p enumeration, or for flags a list of such identifiers.
 std::optional<int> toEnum(const Value &value, const QMetaEnum &enumeration, QString *error);
 
+/// Pixel size of a font stored in points, for a layout made at 96 pixels per inch (8 pt = 11 px).
+int pointsToPixels(double points);
+/// A system colour by its stored name (ButtonFace, Window, WindowText, ...), invalid when unknown.
+QColor systemColour(const QString &name);
+
 /// Converts to what @p property takes. Item blocks become a list of maps (setting name -> value).
 std::optional<QVariant> toVariant(const Value &value, const QMetaProperty &property, QString *error);
 

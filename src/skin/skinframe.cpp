@@ -1,7 +1,6 @@
 #include "skin/skinframe.h"
 
 #include "forms/application.h"
-#include "forms/controls/window.h"
 #include "skin/metrics.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"
@@ -40,9 +39,7 @@ void SkinFrame::attach()
     using namespace metrics;
     m_window->setWindowFlags(m_window->windowFlags() | Qt::FramelessWindowHint);
     m_window->setContentsMargins(kFrameBorder, kTitleBarHeight, kFrameBorder, kFrameBorder);
-    // The caption is drawn in the title bar; the task bar shows the application's title.
-    if (const forms::Application *application = forms::Application::instance())
-        m_window->setWindowTitle(application->title());
+    takeCaption();
     m_window->installEventFilter(this);
     m_window->update();
 }
@@ -61,11 +58,27 @@ bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ActivationChange:
         m_window->update(titleBarRect());
         return false;
+    case QEvent::WindowTitleChange:
+        // A caption given after the frame came goes to the title bar too.
+        if (const forms::Application *application = forms::Application::instance();
+            !application || m_window->windowTitle() != application->title()) {
+            takeCaption();
+            m_window->update(titleBarRect());
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: return mouse(event);
     default: return false;
     }
+}
+
+void SkinFrame::takeCaption()
+{
+    // The caption is drawn in the title bar; the task bar shows the application's title.
+    m_caption = m_window->windowTitle();
+    if (const forms::Application *application = forms::Application::instance())
+        m_window->setWindowTitle(application->title());
 }
 
 bool SkinFrame::mouse(QEvent *event)
@@ -107,16 +120,13 @@ void SkinFrame::paint(QPainter &painter) const
     paint::fill(painter, bar, title.fill);
     paint::outline(painter, all, style.look(m_window->isActiveWindow() ? State::Normal : State::Disabled).border, 0, 1);
 
-    QString caption = m_window->windowTitle();
-    if (const auto *window = qobject_cast<const forms::Window *>(m_window.data()))
-        caption = window->caption();
     QFont font = m_window->font();
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(title.text);
     const QRect textRect = bar.adjusted(metrics::kTitleTextIndent, 0, -metrics::kTitleTextIndent, 0);
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width()));
+                     painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, textRect.width()));
 }
 
 } // namespace skin

@@ -19,7 +19,7 @@
 // either read as its author wrote it or not at all.
 
 #include "skin/sectionstyle.h"
-#include "skin/tones.h"
+#include "skin/tone.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "skin/skinstyle.h"
 
 #include "forms/control.h"
-#include "forms/controls/dbnavigator.h"
+#include "forms/styleicons.h"
 #include "skin/metrics.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"
@@ -139,19 +139,10 @@ void SkinStyle::polish(QWidget *widget)
     widget->setPalette(palette);
     if (!container)
         widget->setAttribute(Qt::WA_Hover);
-    if (auto *navigator = qobject_cast<forms::DbNavigator *>(widget); navigator && fontGlyphs()) {
-        // The engine's own glyphs for moving through records.
-        const Glyph glyphs[] = {Glyph::First, Glyph::Prior, Glyph::Next, Glyph::Last};
-        for (int i = 0; i < int(std::size(glyphs)); ++i)
-            navigator->buttons()[size_t(i)]->setIcon(paint::glyphIcon(glyphs[i], style));
-    }
 }
 
 void SkinStyle::unpolish(QWidget *widget)
 {
-    if (auto *navigator = qobject_cast<forms::DbNavigator *>(widget))
-        for (QAbstractButton *button : navigator->buttons())
-            button->setIcon(QIcon());
     const QVariant saved = widget->property(kOriginalPalette);
     if (saved.isValid()) {
         widget->setPalette(saved.value<QPalette>());
@@ -244,6 +235,19 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     default: break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // The engine's own glyphs for a navigator's moves through records.
+    static constexpr Glyph kMoves[] = {Glyph::First, Glyph::Prior, Glyph::Next, Glyph::Last};
+    static_assert(std::size(kMoves) == forms::kNavigatorMoveIcons.size());
+    const auto *move = std::find(forms::kNavigatorMoveIcons.begin(), forms::kNavigatorMoveIcons.end(), icon);
+    if (move != forms::kNavigatorMoveIcons.end()) {
+        if (const SectionStyle *style = fontGlyphs() ? widgetStyle(widget) : nullptr)
+            return paint::glyphIcon(kMoves[move - forms::kNavigatorMoveIcons.begin()], *style);
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 bool SkinStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const

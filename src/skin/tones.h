@@ -2,12 +2,11 @@
 // Tone colours: a palette of red, green, blue and yellow, each with fill and text colours in a
 // normal and an active (hot) variant. The active skin may define them; fixed defaults apply otherwise.
 
+#include "skin/tone.h"
+
 #include <QColor>
 
 namespace skin {
-
-enum class Tone { Red, Green, Blue, Yellow };
-enum class ToneRole { Fill, FillActive, Text, TextActive };
 
 /// The default palette, used when no skin is active or the active skin defines no tones.
 QColor defaultToneColor(Tone tone, ToneRole role);

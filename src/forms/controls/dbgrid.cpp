@@ -1,6 +1,7 @@
 #include "forms/controls/dbgrid.h"
 
 #include "forms/itemsettings.h"
+#include "forms/values.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "forms/controls/dbnavigator.h"
 
+#include "forms/styleicons.h"
+
 #include <QMetaEnum>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,6 +113,17 @@ void DbNavigator::setFlat(bool flat)
     m_flat = flat;
     for (QAbstractButton *button : m_buttons)
         button->update();
+}
+
+bool DbNavigator::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A style may offer figures of its own for moving through records (a skin's glyphs); each
+    // style is asked once it has polished the navigator.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        for (size_t i = 0; i < kNavigatorMoveIcons.size(); ++i)
+            m_buttons[i]->setIcon(style()->standardIcon(kNavigatorMoveIcons[i], nullptr, this));
+    return handled;
 }
 
 void DbNavigator::resizeEvent(QResizeEvent *event)

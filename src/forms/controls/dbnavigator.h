@@ -37,6 +37,7 @@ public:
     QString defaultSkinSection() const override { return QStringLiteral("TOOLBUTTON"); }
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

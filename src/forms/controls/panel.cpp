@@ -1,6 +1,7 @@
 #include "forms/controls/panel.h"
 
 #include "forms/docklayout.h"
+#include "forms/values.h"
 
 #include <QPainter>
 

@@ -5,6 +5,7 @@
 #include "forms/controls/pagecontrol.h"
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
+#include "forms/values.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,11 +64,12 @@ void Window::loaded()
     move(std::max(0, storedRect().left()), std::max(0, storedRect().top()));
 }
 
-void Window::showMaximizedForStart()
+bool Window::showMaximizedForStart()
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
 }
 
 bool Window::focusNextPrevChild(bool next)

@@ -60,7 +60,7 @@ public:
     QSize storedClientSize() const override { return m_clientSize; }
 
     /// Switches from fixed size to maximised: the docked regions grow with the client area.
-    void showMaximizedForStart();
+    bool showMaximizedForStart() override;
 
     void loaded() override;
 
