@@ -22,7 +22,6 @@ public:
         if (error.empty())
             error = text.toStdString();
     }
-    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
     std::string error;
 };
 

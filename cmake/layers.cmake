@@ -33,3 +33,11 @@ function(layer_check_lists)
     message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: ${_missing} in no file list (${_targets})")
   endif()
 endfunction()
+
+# A layer's static library of the given sources, its headers reached as "<folder>/<file>.h" through
+# an include root of its own.
+function(add_layer_library target folder)
+  add_library(${target} STATIC ${ARGN})
+  layer_include_root(_root ${target} ${folder} ${ARGN})
+  target_include_directories(${target} PUBLIC ${_root})
+endfunction()

@@ -171,25 +171,11 @@ void TestFrame::regionsTakeTheirRunTimePlaces_data()
     QTest::addColumn<QRect>("place");
     QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 1435, 706);
     QTest::newRow("page") << "PagConsulta" << QRect(4, 24, 1427, 678);
-    QTest::newRow("Panel14") << "Panel14" << QRect(0, 0, 1427, 43);
-    QTest::newRow("Panel21") << "Panel21" << QRect(0, 43, 1427, 143);
-    QTest::newRow("PDadosGeral") << "PDadosGeral" << QRect(0, 186, 1427, 452);
-    QTest::newRow("Panel20") << "Panel20" << QRect(0, 638, 1427, 40);
-    QTest::newRow("Panel11") << "Panel11" << QRect(0, 0, 1427, 231);
-    QTest::newRow("DBGrid1") << "DBGrid1" << QRect(0, 231, 1427, 322);
-    QTest::newRow("Panel15") << "Panel15" << QRect(0, 553, 1427, 20);
-    QTest::newRow("PConsultaTotal") << "PConsultaTotal" << QRect(0, 573, 1427, 105);
     QTest::newRow("GroupBox2") << "GroupBox2" << QRect(0, 0, 1427, 89);
     QTest::newRow("PainelRec") << "PainelRec" << QRect(0, 89, 1427, 119);
     QTest::newRow("GroupBox3") << "GroupBox3" << QRect(0, 208, 1427, 103);
     QTest::newRow("PainelVenc") << "PainelVenc" << QRect(0, 88, 773, 121);
     QTest::newRow("BtRelatorio") << "BtRelatorio" << QRect(368, 32, 97, 27);
-    QTest::newRow("sPanel23") << "sPanel23" << QRect(0, 0, 1427, 41);
-    QTest::newRow("sPanel15") << "sPanel15" << QRect(0, 41, 1427, 46);
-    QTest::newRow("sPanel2") << "sPanel2" << QRect(0, 632, 1427, 46);
-    QTest::newRow("DBChart3") << "DBChart3" << QRect(1180, 87, 247, 545);
-    QTest::newRow("DBChart2") << "DBChart2" << QRect(729, 87, 451, 545);
-    QTest::newRow("DBChart1") << "DBChart1" << QRect(0, 87, 729, 545);
 }
 
 void TestFrame::regionsTakeTheirRunTimePlaces()

@@ -7,7 +7,6 @@
 #include "forms/reader.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -15,26 +14,6 @@ namespace forms {
 namespace {
 
 Application *s_instance = nullptr;
-
-std::optional<QByteArray> readResource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-/// A box owned by the window that was active when it was raised. Once it is answered that window is
-/// made active again, with its focus where it was: a window manager would do that for an owned box,
-/// but without one the keys would go nowhere.
-void showOwnedBox(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    const QPointer<QWidget> owner = QApplication::activeWindow();
-    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    box.exec();
-    if (owner && owner->isVisible())
-        owner->activateWindow();
-}
 
 /// The root object of a definition: a window or a non-visual module, created by its kind.
 QObject *createRoot(const Node &root, const KindRegistry &kinds)
@@ -46,12 +25,14 @@ QObject *createRoot(const Node &root, const KindRegistry &kinds)
 
 void DialogPresenter::showError(const QString &title, const QString &text)
 {
-    showOwnedBox(QMessageBox::Critical, title, text);
-}
-
-void DialogPresenter::showInformation(const QString &title, const QString &text)
-{
-    showOwnedBox(QMessageBox::Information, title, text);
+    // The box is owned by the window that was active when it was raised. Once it is answered that
+    // window is made active again, with its focus where it was: a window manager would do that for
+    // an owned box, but without one the keys would go nowhere.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
+    box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 QString titleFromExecutable(const QString &executablePath)
@@ -100,7 +81,7 @@ Application *Application::instance()
 QObject *Application::createTopLevel(const QString &className, const QString &resourcePath,
                                      const KindRegistry &kinds, QString *error)
 {
-    DefinitionReader reader(readResource);
+    DefinitionReader reader;
     const std::optional<Node> definition = reader.read(resourcePath);
     if (!definition) {
         const LoadError &first = reader.errors().front();

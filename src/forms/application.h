@@ -22,14 +22,12 @@ class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
     virtual void showError(const QString &title, const QString &text) = 0;
-    virtual void showInformation(const QString &title, const QString &text) = 0;
 };
 
 /// Shows real message boxes.
 class DialogPresenter : public MessagePresenter {
 public:
     void showError(const QString &title, const QString &text) override;
-    void showInformation(const QString &title, const QString &text) override;
 };
 
 enum class ShowState { Unspecified, Normal, Maximized, MinimizedNoActivate };

@@ -53,7 +53,6 @@ public:
     bool skinCustomColor() const { return m_skinCustomColor; }
     /// The colour stored in the definition, invalid when none was stored.
     QColor storedColor() const { return m_storedColor; }
-    QColor storedFontColor() const { return m_storedFontColor; }
 
     /// Non-windowed controls (labels, shapes, flat buttons) take no focus and are drawn beneath the
     /// windowed controls of their container; docking meets them first.

@@ -13,7 +13,8 @@
 //     include "consultation.form"         // splices properties and objects of another file here
 //   end
 //
-// The reader collects errors with file:line:column and never returns a half-read tree with them.
+// The reader stops at the first error, which it reports with file:line:column; it never returns a
+// half-read tree.
 
 #include "forms/definition.h"
 
@@ -31,7 +32,7 @@ public:
     /// The default loader reads Qt resources and files through QFile.
     explicit DefinitionReader(Loader loader = {});
 
-    /// Reads the top-level object stored in @p path. On failure, errors() is not empty.
+    /// Reads the top-level object stored in @p path. On failure, errors() holds the one error met.
     std::optional<Node> read(const QString &path);
     /// Reads a top-level object from text; @p fileName names it in errors and anchors includes.
     std::optional<Node> readText(const QString &text, const QString &fileName);

@@ -29,13 +29,11 @@ bool propertyHasValue(QObject *holder, const QByteArray &property)
 
 void WaitingReferences::add(WaitingReference reference)
 {
-    QMutexLocker locker(&m_lock);
     m_records.push_back(std::move(reference));
 }
 
 void WaitingReferences::complete(const ObjectFinder &findObject)
 {
-    QMutexLocker locker(&m_lock);
     std::vector<WaitingReference> staying;
     for (WaitingReference &record : m_records) {
         if (!record.holder)
@@ -51,13 +49,11 @@ void WaitingReferences::complete(const ObjectFinder &findObject)
 
 int WaitingReferences::count() const
 {
-    QMutexLocker locker(&m_lock);
     return int(m_records.size());
 }
 
 std::vector<WaitingReference> WaitingReferences::records() const
 {
-    QMutexLocker locker(&m_lock);
     return m_records;
 }
 

@@ -3,7 +3,6 @@
 // that wait until the target object exists, and the pass that completes them.
 
 #include <QByteArray>
-#include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -18,6 +17,7 @@ struct WaitingReference {
     QString componentPath;     ///< the rest, dotted
 };
 
+/// Lives on the main thread, like the components its links hold.
 class WaitingReferences {
 public:
     /// Finds an existing top-level object by name, regardless of letter case; null when none.
@@ -33,7 +33,6 @@ public:
     std::vector<WaitingReference> records() const;
 
 private:
-    mutable QMutex m_lock;
     std::vector<WaitingReference> m_records;
 };
 

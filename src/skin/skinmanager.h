@@ -42,8 +42,10 @@ public:
     void setSkinName(const QString &name) { m_skinName = name; }
     QString skinDirectory() const { return m_skinDirectory; }
     void setSkinDirectory(const QString &directory) { m_skinDirectory = directory; }
-    /// The loaded skin's version, or "N/A" when no skin is loaded. The stored value is not used.
+    /// The loaded skin's version, or "N/A" when no skin is loaded.
     QString skinInfo() const;
+    /// Definitions store the version they were made with; it is accepted (a setting without a
+    /// setter is a load error) and dropped, as the version is the loaded skin's.
     void setSkinInfo(const QString &) {}
     QVariantList internalSkinItems() const { return m_internalItems; }
     void setInternalSkins(const QVariantList &items);

@@ -34,7 +34,6 @@ public:
         if (showBoxes)
             forms::DialogPresenter().showError(title, text);
     }
-    void showInformation(const QString &title, const QString &text) override { boxes.push_back({title, text}); }
     std::vector<Box> boxes;
     /// Also shows error boxes as the program does (modal: a test must close them itself).
     bool showBoxes = false;

@@ -17,7 +17,6 @@ public:
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
-    void showInformation(const QString &title, const QString &text) override { showError(title, text); }
 };
 
 /// Start-up options for a tool: the program's own title, and boxes printed instead of shown.
