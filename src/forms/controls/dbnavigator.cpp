@@ -119,8 +119,11 @@ bool DbNavigator::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // A style may offer figures of its own for moving through records (a skin's glyphs); each
-    // style is asked once it has polished the navigator.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    // style is asked once it has polished the navigator. A navigator not yet polished is asked when
+    // it is, so a style change before that asks nothing.
+    const bool polished = event->type() == QEvent::Polish
+                          || (event->type() == QEvent::StyleChange && testAttribute(Qt::WA_WState_Polished));
+    if (polished)
         for (size_t i = 0; i < kNavigatorMoveIcons.size(); ++i)
             m_buttons[i]->setIcon(style()->standardIcon(kNavigatorMoveIcons[i], nullptr, this));
     return handled;
