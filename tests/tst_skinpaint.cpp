@@ -52,6 +52,7 @@ private slots:
     void resultCodesColourButtons();
     void everyKindPaintsUnderEverySkin();
     void frameKeepsTheClientArea();
+    void titleBarShowsTheCaption();
     void titleBarMovesTheWindow_data();
     void titleBarMovesTheWindow();
     void everyInternalSkinPaintsItsOwnLook();
@@ -178,6 +179,24 @@ void TestSkinPaint::frameKeepsTheClientArea()
     const QColor top = title.fill.top;
     QVERIFY2(std::abs(bar.red() - top.red()) + std::abs(bar.green() - top.green()) + std::abs(bar.blue() - top.blue()) < 12,
              qPrintable(bar.name()));
+}
+
+void TestSkinPaint::titleBarShowsTheCaption()
+{
+    testing::StartedProgram started;
+    started.show();
+    QWidget *window = started.window();
+    auto titleBar = [window] { return window->grab(QRect(0, 0, window->width(), window->contentsRect().top())).toImage(); };
+    const QImage stored = titleBar();
+    // A caption given after the frame came goes to the title bar; the task bar keeps the
+    // application's title.
+    const QString caption = window->property("Caption").toString();
+    window->setProperty("Caption", QString());
+    QVERIFY(titleBar() != stored);
+    QCOMPARE(window->windowTitle(), started.application().title());
+    window->setProperty("Caption", caption);
+    QCOMPARE(titleBar(), stored);
+    QCOMPARE(window->windowTitle(), started.application().title());
 }
 
 void TestSkinPaint::titleBarMovesTheWindow_data()
