@@ -119,8 +119,8 @@ private slots:
     void gridKeys();
     void gridEditorRefusesTyping();
     void gridColumnsResizeAndMoveByTheirTitles();
-    void gridColumnMistakesAreLoadErrors_data();
-    void gridColumnMistakesAreLoadErrors();
+    void settingMistakesAreLoadErrors_data();
+    void settingMistakesAreLoadErrors();
     void multiLineTabsKeepTheActiveRowByThePage();
     void disabledLabelBlendsTowardsItsContainer();
     void paintsEveryPage();
@@ -657,25 +657,44 @@ void TestKinds::gridColumnsResizeAndMoveByTheirTitles()
     QCOMPARE(grid->displayColumns()[2].toMap().value(QStringLiteral("width")).toInt(), 84 + 20);
 }
 
-void TestKinds::gridColumnMistakesAreLoadErrors_data()
+void TestKinds::settingMistakesAreLoadErrors_data()
 {
-    QTest::addColumn<QString>("column");
+    // One component of the kind, with one setting line; the error names that line and column.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("misspelled setting") << "FieldName = \"A\" Widht = 3" << "item 0: Widht: an item has no such setting";
-    QTest::newRow("no field") << "Title = \"A\"" << "item 0: FieldName: missing";
-    QTest::newRow("alignment") << "FieldName = \"A\" Alignment = Middle" << "expected LeftJustify, RightJustify or Center";
-    QTest::newRow("width") << "FieldName = \"A\" Width = \"wide\"" << "item 0: Width: expected an integer";
-    QTest::newRow("font") << "FieldName = \"A\" Font = \"Arial\", 9, Heavy" << "unknown font style Heavy";
+    QTest::newRow("unknown setting") << "Panel" << "Widht = 3" << 5 << "Panel has no setting Widht";
+    QTest::newRow("lower-case Qt property") << "Panel" << "enabled = true" << 5 << "Panel has no setting enabled";
+    QTest::newRow("integer") << "Panel" << "Left = \"a\"" << 12 << "Left: expected an integer, found";
+    QTest::newRow("boolean") << "Panel" << "Visible = 1" << 15 << "Visible: expected true or false";
+    QTest::newRow("colour name") << "Panel" << "Color = clNavy" << 13 << "Color: unknown colour clNavy";
+    QTest::newRow("font style") << "Panel" << "Font = \"Tahoma\", 8, Heavy" << 12 << "Font: unknown font style Heavy";
+    QTest::newRow("text") << "Panel" << "SkinSection = 3" << 19 << "SkinSection: expected a string";
+    QTest::newRow("align") << "Panel" << "Align = Middle" << 13 << "Align: expected None, Top, Bottom, Left, Right or Client";
+    QTest::newRow("anchor in a list") << "Panel" << "Anchors = (Left, Middle)" << 15
+                                      << "Anchors: expected anchors among Left, Top, Right, Bottom, found the identifier Middle";
+    QTest::newRow("enumeration") << "Panel" << "BevelOuter = Deep" << 18 << "BevelOuter: expected one of";
+    QTest::newRow("grid: misspelled setting") << "DbGrid" << "Columns = < item FieldName = \"A\" Widht = 3 end >" << 15
+                                              << "Columns: item 0: Widht: an item has no such setting";
+    QTest::newRow("grid: no field") << "DbGrid" << "Columns = < item Title = \"A\" end >" << 15 << "item 0: FieldName: missing";
+    QTest::newRow("grid: alignment") << "DbGrid" << "Columns = < item FieldName = \"A\" Alignment = Middle end >" << 15
+                                     << "expected LeftJustify, RightJustify or Center";
+    QTest::newRow("grid: width") << "DbGrid" << "Columns = < item FieldName = \"A\" Width = \"wide\" end >" << 15
+                                 << "item 0: Width: expected an integer";
+    QTest::newRow("grid: font") << "DbGrid" << "Columns = < item FieldName = \"A\" Font = \"Arial\", 9, Heavy end >" << 15
+                                << "unknown font style Heavy";
 }
 
-void TestKinds::gridColumnMistakesAreLoadErrors()
+void TestKinds::settingMistakesAreLoadErrors()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, kind);
+    QFETCH(QString, setting);
+    QFETCH(int, column);
     QFETCH(QString, problem);
     forms::DefinitionReader reader;
-    const auto node = reader.readText(QStringLiteral("object W: Window\n  object G: DbGrid\n    Columns = < item %1 end >\n  end\nend")
-                                          .arg(column),
-                                      QStringLiteral("grid.form"));
+    const auto node = reader.readText(QStringLiteral("object W: Window\n  object C: %1\n    %2\n  end\nend").arg(kind, setting),
+                                      QStringLiteral("f.form"));
     QVERIFY(node);
     forms::WaitingReferences waiting;
     forms::Builder builder(app::standardKinds(), waiting);
@@ -683,7 +702,7 @@ void TestKinds::gridColumnMistakesAreLoadErrors()
     QVERIFY(!builder.build(*node, &window));
     const QString error = builder.errors().front().toString();
     QVERIFY2(error.contains(problem), qPrintable(error));
-    QVERIFY2(error.startsWith(QLatin1String("grid.form:3:")), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("f.form:3:%1:").arg(column)), qPrintable(error));
 }
 
 void TestKinds::multiLineTabsKeepTheActiveRowByThePage()

@@ -4,8 +4,8 @@
 #include "forms/docklayout.h"
 #include "forms/values.h"
 
-#include <QHash>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -69,102 +69,112 @@ void Control::applyStoredFontColor(const QColor &color)
     w->setPalette(palette);
 }
 
+namespace {
+
+using ApplySetting = void (*)(Control &control, const Value &value, QString *error);
+
+/// A row that converts the stored value with @p Convert and hands it to @p Set (a captureless lambda).
+template <auto Convert, typename Set>
+constexpr ApplySetting converted(Set)
+{
+    return [](Control &control, const Value &value, QString *error) {
+        if (const auto v = Convert(value, error))
+            Set{}(control, *v);
+    };
+}
+
+/// The entry of @p names that the identifier @p key names, or null.
+template <typename T, size_t N>
+const T *named(const Value &key, const std::pair<QLatin1String, T> (&names)[N])
+{
+    for (const auto &[name, entry] : names)
+        if (key.type == Value::Type::Identifier && key.text == name)
+            return &entry;
+    return nullptr;
+}
+
+std::optional<Align> toAlign(const Value &value, QString *error)
+{
+    static constexpr std::pair<QLatin1String, Align> names[]{
+        {QLatin1String("None"), Align::None},     {QLatin1String("Top"), Align::Top},
+        {QLatin1String("Bottom"), Align::Bottom}, {QLatin1String("Left"), Align::Left},
+        {QLatin1String("Right"), Align::Right},   {QLatin1String("Client"), Align::Client}};
+    if (const Align *align = named(value, names))
+        return *align;
+    *error = QStringLiteral("expected None, Top, Bottom, Left, Right or Client, found %1").arg(value.describe());
+    return std::nullopt;
+}
+
+/// One anchor or a list of them.
+std::optional<int> toAnchors(const Value &value, QString *error)
+{
+    static constexpr std::pair<QLatin1String, int> names[]{{QLatin1String("Left"), AnchorLeft},
+                                                           {QLatin1String("Top"), AnchorTop},
+                                                           {QLatin1String("Right"), AnchorRight},
+                                                           {QLatin1String("Bottom"), AnchorBottom}};
+    const std::vector<Value> single{value};
+    int anchors = 0;
+    for (const Value &key : value.type == Value::Type::List ? value.list : single) {
+        const int *bit = named(key, names);
+        if (!bit) {
+            *error = QStringLiteral("expected anchors among Left, Top, Right, Bottom, found %1").arg(key.describe());
+            return std::nullopt;
+        }
+        anchors |= *bit;
+    }
+    return anchors;
+}
+
+} // namespace
+
+struct Control::CommonSetting {
+    QLatin1String name;
+    ApplySetting apply;
+};
+
+const Control::CommonSetting *Control::commonSetting(const QString &name)
+{
+    // The rows reach the control's stored state, so the table lives in a member.
+    static const CommonSetting rows[]{
+        {QLatin1String("Left"), converted<toInt>([](Control &c, int v) { c.m_stored.moveLeft(v); })},
+        {QLatin1String("Top"), converted<toInt>([](Control &c, int v) { c.m_stored.moveTop(v); })},
+        {QLatin1String("Width"), converted<toInt>([](Control &c, int v) { c.m_stored.setWidth(v); })},
+        {QLatin1String("Height"), converted<toInt>([](Control &c, int v) { c.m_stored.setHeight(v); })},
+        {QLatin1String("TabOrder"), converted<toInt>([](Control &c, int v) { c.m_tabOrder = v; })},
+        {QLatin1String("TabStop"), converted<toBool>([](Control &c, bool v) { c.setTabStop(v); })},
+        {QLatin1String("Visible"), converted<toBool>([](Control &c, bool v) { c.widget()->setVisible(v); })},
+        {QLatin1String("Enabled"), converted<toBool>([](Control &c, bool v) { c.widget()->setEnabled(v); })},
+        // Hints are off everywhere: the settings are checked, never shown.
+        {QLatin1String("ShowHint"), converted<toBool>([](Control &, bool) {})},
+        {QLatin1String("Hint"), converted<toText>([](Control &, const QString &) {})},
+        {QLatin1String("SkinSection"), converted<toText>([](Control &c, const QString &v) {
+             c.m_skinSection = v;
+             c.widget()->setProperty("skinSection", v);
+         })},
+        {QLatin1String("SkinCustomColor"), converted<toBool>([](Control &c, bool v) { c.m_skinCustomColor = v; })},
+        {QLatin1String("Color"), converted<toColour>([](Control &c, const QColor &v) {
+             c.m_storedColor = v;
+             c.applyStoredColor(v);
+         })},
+        {QLatin1String("FontColor"), converted<toColour>([](Control &c, const QColor &v) {
+             c.m_storedFontColor = v;
+             c.applyStoredFontColor(v);
+         })},
+        {QLatin1String("Font"), converted<toFont>([](Control &c, const QFont &v) { c.widget()->setFont(v); })},
+        {QLatin1String("Align"), converted<toAlign>([](Control &c, Align v) { c.m_align = v; })},
+        {QLatin1String("Anchors"), converted<toAnchors>([](Control &c, int v) { c.m_anchors = v; })},
+    };
+    const auto found = std::find_if(std::begin(rows), std::end(rows), [&](const CommonSetting &row) { return name == row.name; });
+    return found == std::end(rows) ? nullptr : found;
+}
+
 bool Control::applyCommonSetting(const Property &property, QString *error)
 {
-    const QString &name = property.name;
-    const Value &value = property.value;
-    QWidget *w = widget();
-
-    auto setInt = [&](auto apply) {
-        if (const auto v = toInt(value, error))
-            apply(*v);
-        return true;
-    };
-    auto setBool = [&](auto apply) {
-        if (const auto v = toBool(value, error))
-            apply(*v);
-        return true;
-    };
-    auto setColour = [&](QColor &stored, auto apply) {
-        if (const auto v = toColour(value, error)) {
-            stored = *v;
-            apply(*v);
-        }
-        return true;
-    };
-
-    if (name == QLatin1String("Left"))
-        return setInt([&](int v) { m_stored.moveLeft(v); });
-    if (name == QLatin1String("Top"))
-        return setInt([&](int v) { m_stored.moveTop(v); });
-    if (name == QLatin1String("Width"))
-        return setInt([&](int v) { m_stored.setWidth(v); });
-    if (name == QLatin1String("Height"))
-        return setInt([&](int v) { m_stored.setHeight(v); });
-    if (name == QLatin1String("TabOrder"))
-        return setInt([&](int v) { m_tabOrder = v; });
-    if (name == QLatin1String("TabStop"))
-        return setBool([&](bool v) { setTabStop(v); });
-    if (name == QLatin1String("Visible"))
-        return setBool([&](bool v) { w->setVisible(v); });
-    if (name == QLatin1String("Enabled"))
-        return setBool([&](bool v) { w->setEnabled(v); });
-    if (name == QLatin1String("ShowHint"))
-        return setBool([](bool) {});  // hints are off everywhere: the setting is stored, never shown
-    if (name == QLatin1String("Hint")) {
-        toText(value, error);
-        return true;
-    }
-    if (name == QLatin1String("SkinSection")) {
-        if (const auto v = toText(value, error)) {
-            m_skinSection = *v;
-            w->setProperty("skinSection", *v);
-        }
-        return true;
-    }
-    if (name == QLatin1String("SkinCustomColor"))
-        return setBool([&](bool v) { m_skinCustomColor = v; });
-    if (name == QLatin1String("Color"))
-        return setColour(m_storedColor, [&](const QColor &c) { applyStoredColor(c); });
-    if (name == QLatin1String("FontColor"))
-        return setColour(m_storedFontColor, [&](const QColor &c) { applyStoredFontColor(c); });
-    if (name == QLatin1String("Font")) {
-        if (const auto v = toFont(value, error))
-            w->setFont(*v);
-        return true;
-    }
-    if (name == QLatin1String("Align")) {
-        static const QHash<QString, Align> aligns{{QStringLiteral("None"), Align::None},
-                                                  {QStringLiteral("Top"), Align::Top},
-                                                  {QStringLiteral("Bottom"), Align::Bottom},
-                                                  {QStringLiteral("Left"), Align::Left},
-                                                  {QStringLiteral("Right"), Align::Right},
-                                                  {QStringLiteral("Client"), Align::Client}};
-        if (value.type == Value::Type::Identifier && aligns.contains(value.text))
-            m_align = aligns.value(value.text);
-        else
-            *error = QStringLiteral("expected None, Top, Bottom, Left, Right or Client, found %1").arg(value.describe());
-        return true;
-    }
-    if (name == QLatin1String("Anchors")) {
-        static const QHash<QString, int> bits{{QStringLiteral("Left"), AnchorLeft},
-                                              {QStringLiteral("Top"), AnchorTop},
-                                              {QStringLiteral("Right"), AnchorRight},
-                                              {QStringLiteral("Bottom"), AnchorBottom}};
-        const std::vector<Value> single{value};
-        const std::vector<Value> &keys = value.type == Value::Type::List ? value.list : single;
-        int anchors = 0;
-        for (const Value &key : keys) {
-            if (key.type != Value::Type::Identifier || !bits.contains(key.text)) {
-                *error = QStringLiteral("expected anchors among Left, Top, Right, Bottom, found %1").arg(key.describe());
-                return true;
-            }
-            anchors |= bits.value(key.text);
-        }
-        m_anchors = anchors;
-        return true;
-    }
-    return false;
+    const CommonSetting *setting = commonSetting(property.name);
+    if (!setting)
+        return false;
+    setting->apply(*this, property.value, error);
+    return true;
 }
 
 } // namespace forms

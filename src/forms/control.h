@@ -97,6 +97,9 @@ protected:
     virtual void applyStoredFontColor(const QColor &color);
 
 private:
+    struct CommonSetting;
+    static const CommonSetting *commonSetting(const QString &name);
+
     quint64 m_storedIndex;
     Align m_align = Align::None;
     QRect m_stored;

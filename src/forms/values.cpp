@@ -160,72 +160,84 @@ std::optional<int> toEnum(const Value &value, const QMetaEnum &enumeration, QStr
     return flags;
 }
 
+namespace {
+
+std::optional<double> toNumber(const Value &value, QString *error)
+{
+    if (!value.isNumeric()) {
+        *error = expected("a number", value);
+        return std::nullopt;
+    }
+    return value.number;
+}
+
+std::optional<QDate> toDate(const Value &value, QString *error)
+{
+    const auto text = toText(value, error);
+    if (!text)
+        return std::nullopt;
+    const QDate date = QDate::fromString(*text, Qt::ISODate);
+    if (!date.isValid()) {
+        *error = QStringLiteral("expected a date as \"yyyy-mm-dd\", found \"%1\"").arg(*text);
+        return std::nullopt;
+    }
+    return date;
+}
+
+/// Each item as a map of its settings' plain values; the kind reads them (see itemsettings.h).
+std::optional<QVariantList> toItemBlock(const Value &value, QString *error)
+{
+    if (value.type != Value::Type::Items) {
+        *error = expected("an item block", value);
+        return std::nullopt;
+    }
+    QVariantList items;
+    for (const std::vector<Property> &item : value.items) {
+        QVariantMap settings;
+        for (const Property &setting : item)
+            settings.insert(setting.name, scalarVariant(setting.value));
+        items.append(settings);
+    }
+    return items;
+}
+
+using ToVariant = std::optional<QVariant> (*)(const Value &value, QString *error);
+
+template <auto Convert>
+std::optional<QVariant> asVariant(const Value &value, QString *error)
+{
+    if (const auto converted = Convert(value, error))
+        return QVariant::fromValue(*converted);
+    return std::nullopt;
+}
+
+/// The property types a definition can store, and how each is read.
+constexpr std::pair<int, ToVariant> kStorableTypes[]{
+    {QMetaType::Int, asVariant<toInt>},
+    {QMetaType::Double, asVariant<toNumber>},
+    {QMetaType::Bool, asVariant<toBool>},
+    {QMetaType::QString, asVariant<toText>},
+    {QMetaType::QColor, asVariant<toColour>},
+    {QMetaType::QFont, asVariant<toFont>},
+    {QMetaType::QDate, asVariant<toDate>},
+    {QMetaType::QStringList, asVariant<toTextList>},
+    {QMetaType::QVariantList, asVariant<toItemBlock>},
+};
+
+} // namespace
+
 std::optional<QVariant> toVariant(const Value &value, const QMetaProperty &property, QString *error)
 {
     if (property.isEnumType()) {
         const std::optional<int> key = toEnum(value, property.enumerator(), error);
         return key ? std::optional<QVariant>(*key) : std::nullopt;
     }
-    switch (property.metaType().id()) {
-    case QMetaType::Int: {
-        const auto v = toInt(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::Double:
-        if (!value.isNumeric()) {
-            *error = expected("a number", value);
-            return std::nullopt;
-        }
-        return QVariant(value.number);
-    case QMetaType::Bool: {
-        const auto v = toBool(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::QString: {
-        const auto v = toText(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::QColor: {
-        const auto v = toColour(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::QFont: {
-        const auto v = toFont(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::QDate: {
-        const auto v = toText(value, error);
-        if (!v)
-            return std::nullopt;
-        const QDate date = QDate::fromString(*v, Qt::ISODate);
-        if (!date.isValid()) {
-            *error = QStringLiteral("expected a date as \"yyyy-mm-dd\", found \"%1\"").arg(*v);
-            return std::nullopt;
-        }
-        return QVariant(date);
-    }
-    case QMetaType::QStringList: {
-        const auto v = toTextList(value, error);
-        return v ? std::optional<QVariant>(*v) : std::nullopt;
-    }
-    case QMetaType::QVariantList: {
-        if (value.type != Value::Type::Items) {
-            *error = expected("an item block", value);
-            return std::nullopt;
-        }
-        QVariantList items;
-        for (const std::vector<Property> &item : value.items) {
-            QVariantMap settings;
-            for (const Property &setting : item)
-                settings.insert(setting.name, scalarVariant(setting.value));
-            items.append(settings);
-        }
-        return QVariant(items);
-    }
-    default:
-        *error = QStringLiteral("property type %1 cannot be stored").arg(QLatin1String(property.typeName()));
-        return std::nullopt;
-    }
+    const int type = property.metaType().id();
+    for (const auto &[storable, convert] : kStorableTypes)
+        if (storable == type)
+            return convert(value, error);
+    *error = QStringLiteral("property type %1 cannot be stored").arg(QLatin1String(property.typeName()));
+    return std::nullopt;
 }
 
 int pointsToPixels(double points)

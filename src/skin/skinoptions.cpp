@@ -53,7 +53,73 @@ const QHash<QString, Tone> &toneNames()
     return names;
 }
 
+/// Sections that describe the skin rather than paint with it.
+constexpr QLatin1String kSkinSection("SKIN");
+constexpr QLatin1String kTonesSection("TONES");
+
 } // namespace
+
+struct SkinOptions::SkinKey {
+    QLatin1String name;
+    /// Takes the value; returns what is wrong with it, empty when nothing.
+    QString (*read)(SkinOptions &options, const QString &value);
+};
+
+QString SkinOptions::readSkinKey(const QString &key, const QString &value)
+{
+    // The rows write the options' own fields, so the table lives in a member.
+    static const SkinKey rows[]{
+        {QLatin1String("Name"), [](SkinOptions &o, const QString &v) { o.m_name = v; return QString(); }},
+        {QLatin1String("Author"), [](SkinOptions &o, const QString &v) { o.m_author = v; return QString(); }},
+        {QLatin1String("Version"), [](SkinOptions &o, const QString &v) {
+             bool ok = false;
+             const double version = v.toDouble(&ok);
+             // "nan" reads as a number and fails every comparison, so finiteness is checked first.
+             if (!ok || !std::isfinite(version) || version <= 0 || version >= 1000)
+                 return QStringLiteral("bad version \"%1\"").arg(v);
+             o.m_version = version;
+             return QString();
+         }},
+        {QLatin1String("Description"), [](SkinOptions &, const QString &) { return QString(); }},
+    };
+    for (const SkinKey &row : rows)
+        if (key == row.name)
+            return row.read(*this, value);
+    return QStringLiteral("unknown setting %1").arg(key);
+}
+
+QString SkinOptions::readTone(const QString &key, const QString &value)
+{
+    const QString toneName = key.section(u'.', 0, 0);
+    const QString variant = key.section(u'.', 1);
+    if (!toneNames().contains(toneName) || !(variant.isEmpty() || variant == QLatin1String("Active")))
+        return QStringLiteral("unknown tone %1").arg(key);
+    // A tone is a fill and a text colour: the pair reads like a gradient, so the section parser
+    // checks both colours.
+    SectionStyle scratch;
+    const QString problem = applySetting(scratch, QStringLiteral("Color"), value);
+    if (!problem.isEmpty() || !scratch.look(State::Normal).fill.bottom.isValid())
+        return QStringLiteral("tone %1: expected fill, text colours").arg(key);
+    const int tone = int(toneNames().value(toneName));
+    const bool active = !variant.isEmpty();
+    const Fill &pair = scratch.look(State::Normal).fill;
+    m_tones[tone][int(active ? ToneRole::FillActive : ToneRole::Fill)] = pair.top;
+    m_tones[tone][int(active ? ToneRole::TextActive : ToneRole::Text)] = pair.bottom;
+    return {};
+}
+
+QString SkinOptions::readSectionSetting(const QString &section, const QString &key, const QString &value)
+{
+    std::vector<Setting> &settings = m_sections[section];
+    if (int(settings.size()) >= kMaxSettingsPerSection)
+        return QStringLiteral("more than %1 settings in %2").arg(kMaxSettingsPerSection).arg(section);
+    // Checked now, applied when the section is first painted with.
+    SectionStyle scratch;
+    if (const QString problem = applySetting(scratch, key, value); !problem.isEmpty())
+        return problem;
+    settings.push_back({key, value});
+    return {};
+}
 
 std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *error)
 {
@@ -71,7 +137,6 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
 
     SkinOptions options;
     QString current;
-    bool versionGiven = false;
     const QStringList lines = text.split(u'\n');
     for (const QString &raw : lines) {
         ++lineNumber;
@@ -83,7 +148,7 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
             continue;
         if (const QStringView name = sectionHeader(line); !name.isEmpty()) {
             current = name.toString();
-            if (current == QLatin1String("SKIN") || current == QLatin1String("TONES"))
+            if (current == kSkinSection || current == kTonesSection)
                 continue;
             if (options.m_sections.contains(current))
                 return fail(QStringLiteral("section %1 given twice").arg(current));
@@ -100,50 +165,15 @@ std::optional<SkinOptions> SkinOptions::parse(const QByteArray &bytes, QString *
             return fail(QStringLiteral("a setting before the first section"));
         const QString key = keyView.toString();
         const QString value = valueView.toString();
-        if (current == QLatin1String("SKIN")) {
-            if (key == QLatin1String("Name")) {
-                options.m_name = value;
-            } else if (key == QLatin1String("Author")) {
-                options.m_author = value;
-            } else if (key == QLatin1String("Version")) {
-                bool ok = false;
-                options.m_version = value.toDouble(&ok);
-                // "nan" reads as a number and fails every comparison, so finiteness is checked first.
-                if (!ok || !std::isfinite(options.m_version) || options.m_version <= 0 || options.m_version >= 1000)
-                    return fail(QStringLiteral("bad version \"%1\"").arg(value));
-                versionGiven = true;
-            } else if (key != QLatin1String("Description")) {
-                return fail(QStringLiteral("unknown setting %1").arg(key));
-            }
-        } else if (current == QLatin1String("TONES")) {
-            const QString toneName = key.section(u'.', 0, 0);
-            const QString variant = key.section(u'.', 1);
-            if (!toneNames().contains(toneName) || !(variant.isEmpty() || variant == QLatin1String("Active")))
-                return fail(QStringLiteral("unknown tone %1").arg(key));
-            // A tone is a fill and a text colour: the pair reads like a gradient, so the section
-            // parser checks both colours.
-            SectionStyle scratch;
-            const QString problem = applySetting(scratch, QStringLiteral("Color"), value);
-            if (!problem.isEmpty() || !scratch.look(State::Normal).fill.bottom.isValid())
-                return fail(QStringLiteral("tone %1: expected fill, text colours").arg(key));
-            const int tone = int(toneNames().value(toneName));
-            const bool active = !variant.isEmpty();
-            const Fill &pair = scratch.look(State::Normal).fill;
-            options.m_tones[tone][int(active ? ToneRole::FillActive : ToneRole::Fill)] = pair.top;
-            options.m_tones[tone][int(active ? ToneRole::TextActive : ToneRole::Text)] = pair.bottom;
-        } else {
-            std::vector<Setting> &settings = options.m_sections[current];
-            if (int(settings.size()) >= kMaxSettingsPerSection)
-                return fail(QStringLiteral("more than %1 settings in %2").arg(kMaxSettingsPerSection).arg(current));
-            SectionStyle scratch;
-            const QString problem = applySetting(scratch, key, value);
-            if (!problem.isEmpty())
-                return fail(problem);
-            settings.push_back({key, value});
-        }
+        const QString problem = current == kSkinSection    ? options.readSkinKey(key, value)
+                                : current == kTonesSection ? options.readTone(key, value)
+                                                           : options.readSectionSetting(current, key, value);
+        if (!problem.isEmpty())
+            return fail(problem);
     }
     lineNumber = 0;
-    if (!versionGiven)
+    // Every valid version is above 0.
+    if (options.m_version <= 0)
         return fail(QStringLiteral("no [SKIN] Version"));
     return options;
 }

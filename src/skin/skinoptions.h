@@ -56,6 +56,12 @@ public:
     QStringList images() const;
 
 private:
+    struct SkinKey;
+    // Each takes one setting of its kind of section; returns what is wrong with it, empty when nothing.
+    QString readSkinKey(const QString &key, const QString &value);
+    QString readTone(const QString &key, const QString &value);
+    QString readSectionSetting(const QString &section, const QString &key, const QString &value);
+
     QString m_name;
     QString m_author;
     double m_version = 0;
