@@ -37,8 +37,8 @@ public:
 forms::KindRegistry linkKinds()
 {
     forms::KindRegistry kinds = app::standardKinds();
-    kinds.add<Target>(QStringLiteral("Target"));
-    kinds.add<Holder, QWidget>(QStringLiteral("Holder"));
+    kinds.add<Target>();
+    kinds.add<Holder>();
     return kinds;
 }
 

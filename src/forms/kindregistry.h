@@ -3,9 +3,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QObject;
+#include <type_traits>
 
 namespace forms {
 
@@ -19,17 +19,23 @@ public:
     /// Null when the kind is unknown or cannot live under @p parent.
     QObject *create(const QString &kind, QObject *parent) const;
 
-    /// Registers the usual factory for a QObject class constructed from its parent.
-    template <typename Kind, typename Parent = QObject>
-    void add(const QString &kind)
+    /// Registers @p Kind under its class name (without namespace), constructed from its parent and
+    /// @p arguments. Visual kinds (widgets) live only under a widget or as top-level windows.
+    template <typename Kind, typename... Arguments>
+    void add(Arguments... arguments)
     {
-        add(kind, [](QObject *parent) -> QObject * {
+        // Without its own meta-object the class would be registered under its base's name.
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<Kind>::Value, "a kind needs the Q_OBJECT macro");
+        using Parent = std::conditional_t<std::is_base_of_v<QWidget, Kind>, QWidget, QObject>;
+        add(unqualifiedName(Kind::staticMetaObject), [arguments...](QObject *parent) -> QObject * {
             auto *typed = qobject_cast<Parent *>(parent);
-            return typed || !parent ? new Kind(typed) : nullptr;
+            return typed || !parent ? new Kind(typed, arguments...) : nullptr;
         });
     }
 
 private:
+    static QString unqualifiedName(const QMetaObject &meta);
+
     QHash<QString, Factory> m_factories;
 };
 
