@@ -684,6 +684,20 @@ void TestKinds::settingMistakesAreLoadErrors_data()
                                  << "item 0: Width: expected an integer";
     QTest::newRow("grid: font") << "DbGrid" << "Columns = < item FieldName = \"A\" Font = \"Arial\", 9, Heavy end >" << 15
                                 << "unknown font style Heavy";
+    QTest::newRow("internal skin: no file") << "SkinManager" << "InternalSkins = < item Name = \"A\" Version = 15.0 end >" << 21
+                                            << "InternalSkins: item 0: FileName: missing";
+    QTest::newRow("internal skin: version") << "SkinManager"
+                                            << "InternalSkins = < item Name = \"A\" Version = \"new\" FileName = \"a.asz\" end >"
+                                            << 21 << "InternalSkins: item 0: Version: expected a number";
+    QTest::newRow("internal skin: misspelled") << "SkinManager"
+                                               << "InternalSkins = < item Name = \"A\" FileName = \"a.asz\" Autor = \"B\" end >"
+                                               << 21 << "InternalSkins: item 0: Autor: an item has no such setting";
+    QTest::newRow("foreign controls: category") << "SkinManager"
+                                                << "ForeignControls = < item Category = \"Buttons\" Classes = \"QPushButton\" end >"
+                                                << 23 << "ForeignControls: item 0: Category: expected Edits, PushButtons,";
+    QTest::newRow("foreign controls: no classes") << "SkinManager"
+                                                  << "ForeignControls = < item Category = \"Edits\" end >" << 23
+                                                  << "ForeignControls: item 0: Classes: missing";
 }
 
 void TestKinds::settingMistakesAreLoadErrors()

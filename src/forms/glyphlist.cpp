@@ -1,7 +1,5 @@
 #include "forms/glyphlist.h"
 
-#include "forms/itemsettings.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -76,11 +74,9 @@ QVariantList GlyphList::storedEmbeddedFonts() const
 
 void GlyphList::setEmbeddedFonts(const QVariantList &fonts)
 {
-    QStringList problems;
-    const std::vector<QString> names =
-        readItems(fonts, problems, [](ItemSettings &item) { return item.text(QStringLiteral("Name")); });
+    const std::vector<QString> names = readItems(QStringLiteral("EmbeddedFonts"), fonts,
+                                                 [](ItemSettings &item) { return item.toText(QStringLiteral("Name")); });
     m_embeddedFonts = QStringList(names.begin(), names.end());
-    setSettingProblem(QStringLiteral("EmbeddedFonts"), problems);
 }
 
 QVariantList GlyphList::storedGlyphs() const
@@ -99,13 +95,12 @@ QVariantList GlyphList::storedGlyphs() const
 
 void GlyphList::setGlyphs(const QVariantList &items)
 {
-    QStringList problems;
-    m_glyphs = readItems(items, problems, [this](ItemSettings &item) {
+    m_glyphs = readItems(QStringLiteral("Items"), items, [this](ItemSettings &item) {
         Glyph glyph;
-        glyph.character = item.text(QStringLiteral("Char"));
+        glyph.character = item.toText(QStringLiteral("Char"));
         if (!glyph.character.isEmpty() && glyph.character.toUcs4().size() != 1)
             item.problem(QStringLiteral("Char"), QStringLiteral("expected one character"));
-        glyph.name = item.text(QStringLiteral("Name"));
+        glyph.name = item.toText(QStringLiteral("Name"));
         const QVariant colour = item.value(QStringLiteral("Color"));
         if (colour.typeId() == QMetaType::QColor)
             glyph.fixedColour = colour.value<QColor>();
@@ -116,7 +111,6 @@ void GlyphList::setGlyphs(const QVariantList &items)
         return glyph;
     });
     clearCache();
-    setSettingProblem(QStringLiteral("Items"), problems);
 }
 
 } // namespace forms

@@ -1,21 +1,10 @@
 #include "forms/imagelist.h"
 
-#include "forms/itemsettings.h"
-
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
 
 namespace forms {
-namespace {
-
-const QStringList &formatNames()
-{
-    static const QStringList names{QStringLiteral("Png"), QStringLiteral("Bitmap"), QStringLiteral("Icon")};
-    return names;
-}
-
-} // namespace
 
 ImageList::ImageList(QObject *parent) : QObject(parent) {}
 
@@ -67,38 +56,23 @@ QVariantList ImageList::storedItems() const
     QVariantList items;
     for (const StoredPicture &stored : m_pictures)
         items.append(QVariantMap{{QStringLiteral("Name"), stored.name},
-                                 {QStringLiteral("Format"), formatNames().at(int(stored.format))},
+                                 {QStringLiteral("Format"), QString::fromLatin1(QMetaEnum::fromType<PictureFormat>().valueToKey(int(stored.format)))},
                                  {QStringLiteral("Image"), stored.resource}});
     return items;
 }
 
 void ImageList::setItems(const QVariantList &items)
 {
-    QStringList problems;
-    m_pictures = readItems(items, problems, [](ItemSettings &item) {
+    m_pictures = readItems(QStringLiteral("Items"), items, [](ItemSettings &item) {
         StoredPicture stored;
-        stored.name = item.text(QStringLiteral("Name"));
-        stored.format = PictureFormat(std::max(0, item.choice(QStringLiteral("Format"), formatNames())));
-        stored.resource = item.text(QStringLiteral("Image"));
+        stored.name = item.toText(QStringLiteral("Name"));
+        stored.format = item.choice<PictureFormat>(QStringLiteral("Format")).value_or(PictureFormat::Png);
+        stored.resource = item.toText(QStringLiteral("Image"));
         if (!stored.resource.isEmpty() && !QFile::exists(stored.resource))
             item.problem(QStringLiteral("Image"), QStringLiteral("no embedded data at ") + stored.resource);
         return stored;
     });
     clearCache();
-    setSettingProblem(QStringLiteral("Items"), problems);
-}
-
-QString ImageList::settingProblem(const QString &setting) const
-{
-    return m_problems.value(setting);
-}
-
-void ImageList::setSettingProblem(const QString &setting, const QStringList &problems)
-{
-    if (problems.isEmpty())
-        m_problems.remove(setting);
-    else
-        m_problems.insert(setting, problems.join(QStringLiteral("; ")));
 }
 
 } // namespace forms

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
-#include <QHash>
 #include <QVariantList>
 #include <vector>
 
@@ -51,8 +50,6 @@ public:
     QVariantList storedItems() const;
     void setItems(const QVariantList &items);
 
-    QString settingProblem(const QString &setting) const override;
-
 protected:
     /// Builds item @p index (in range) at @p size.
     virtual QImage render(int index, const QSize &size) const;
@@ -60,8 +57,6 @@ protected:
     virtual QRgb renderTag(int index) const;
     /// Forgets the images handed out, after the items changed.
     void clearCache() const { m_cache.clear(); }
-    /// Remembers what was wrong with a setting for settingProblem().
-    void setSettingProblem(const QString &setting, const QStringList &problems);
 
 private:
     struct Cached {
@@ -74,7 +69,6 @@ private:
     QSize m_slotSize{16, 16};
     std::vector<StoredPicture> m_pictures;
     mutable std::vector<Cached> m_cache;
-    QHash<QString, QString> m_problems;
 };
 
 } // namespace forms

@@ -15,7 +15,7 @@ QVariant ItemSettings::value(const QString &name)
     return m_settings.value(name);
 }
 
-QString ItemSettings::text(const QString &name, bool required)
+QString ItemSettings::toText(const QString &name, bool required)
 {
     const QVariant stored = value(name);
     if (stored.typeId() == QMetaType::QString)
@@ -27,19 +27,24 @@ QString ItemSettings::text(const QString &name, bool required)
     return {};
 }
 
-int ItemSettings::choice(const QString &name, const QStringList &choices)
+std::optional<int> ItemSettings::choice(const QString &name, const QMetaEnum &keys)
 {
-    const QString word = text(name);
+    const QString word = toText(name);
     if (word.isEmpty())
-        return -1;
-    const int position = int(choices.indexOf(word));
-    if (position < 0)
-        problem(name, QStringLiteral("expected %1 or %2, found %3")
-                          .arg(choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")), choices.back(), word));
-    return position;
+        return std::nullopt;
+    bool ok = false;
+    const int key = keys.keyToValue(word.toLatin1().constData(), &ok);
+    if (ok)
+        return key;
+    QStringList names;
+    for (int i = 0; i < keys.keyCount(); ++i)
+        names.append(QLatin1String(keys.key(i)));
+    const QString last = names.takeLast();
+    problem(name, QStringLiteral("expected %1 or %2, found %3").arg(names.join(QStringLiteral(", ")), last, word));
+    return std::nullopt;
 }
 
-int ItemSettings::integer(const QString &name, int otherwise)
+int ItemSettings::toInt(const QString &name, int otherwise)
 {
     const QVariant stored = value(name);
     if (!stored.isValid())
@@ -51,7 +56,19 @@ int ItemSettings::integer(const QString &name, int otherwise)
     return stored.toInt();
 }
 
-bool ItemSettings::boolean(const QString &name, bool otherwise)
+double ItemSettings::toNumber(const QString &name, double otherwise)
+{
+    const QVariant stored = value(name);
+    if (!stored.isValid())
+        return otherwise;
+    if (stored.typeId() != QMetaType::LongLong && stored.typeId() != QMetaType::Double) {
+        problem(name, QStringLiteral("expected a number"));
+        return otherwise;
+    }
+    return stored.toDouble();
+}
+
+bool ItemSettings::toBool(const QString &name, bool otherwise)
 {
     const QVariant stored = value(name);
     if (!stored.isValid())
@@ -63,7 +80,7 @@ bool ItemSettings::boolean(const QString &name, bool otherwise)
     return stored.toBool();
 }
 
-QColor ItemSettings::colour(const QString &name)
+QColor ItemSettings::toColour(const QString &name)
 {
     const QVariant stored = value(name);
     if (!stored.isValid())
@@ -76,7 +93,7 @@ QColor ItemSettings::colour(const QString &name)
     return colour;
 }
 
-std::optional<QFont> ItemSettings::font(const QString &name)
+std::optional<QFont> ItemSettings::toFont(const QString &name)
 {
     const QVariant stored = value(name);
     if (!stored.isValid())

@@ -3,11 +3,18 @@
 // is embedded. Decoding happens on request, so reading a definition stays cheap.
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 namespace forms {
+namespace picture {
+Q_NAMESPACE
+/// How a picture's data is encoded; the names are the ones definitions store.
+enum class Format { Png, Bitmap, Icon };
+Q_ENUM_NS(Format)
+} // namespace picture
 
-enum class PictureFormat { Png, Bitmap, Icon };
+using PictureFormat = picture::Format;
 
 struct StoredPicture {
     QString name;

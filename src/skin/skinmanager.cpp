@@ -12,30 +12,35 @@ namespace {
 
 /// The section each category of the foreign-control map paints its classes with. Categories
 /// with no section of their own (native paint, other libraries' controls) leave them native.
-QString categorySection(const QString &category)
+QString categorySection(SkinManager::ForeignCategory category)
 {
-    static const QHash<QString, QString> sections{
-        {QStringLiteral("Edits"), QStringLiteral("EDIT")},
-        {QStringLiteral("PushButtons"), QStringLiteral("BUTTON")},
-        {QStringLiteral("BitmapButtons"), QStringLiteral("BUTTON")},
-        {QStringLiteral("SpeedButtons"), QStringLiteral("TOOLBUTTON")},
-        {QStringLiteral("CheckBoxes"), QStringLiteral("CHECKBOX")},
-        {QStringLiteral("GroupBoxes"), QStringLiteral("GROUPBOX")},
-        {QStringLiteral("Panels"), QStringLiteral("PANEL")},
-        {QStringLiteral("ComboBoxes"), QStringLiteral("COMBOBOX")},
-        {QStringLiteral("PageControls"), QStringLiteral("PAGECONTROL")},
-        {QStringLiteral("TabControls"), QStringLiteral("PAGECONTROL")},
-        {QStringLiteral("ListViews"), QStringLiteral("EDIT")},
-        {QStringLiteral("TreeViews"), QStringLiteral("EDIT")},
-        {QStringLiteral("Grids"), QStringLiteral("EDIT")},
-        {QStringLiteral("ToolBars"), QStringLiteral("PANEL")},
-        {QStringLiteral("StatusBars"), QStringLiteral("PANEL")},
-        {QStringLiteral("ScrollControls"), QStringLiteral("PANEL")},
-        {QStringLiteral("UpDowns"), QStringLiteral("BUTTON")},
-        {QStringLiteral("ScrollBars"), QStringLiteral("BUTTON")},
-        {QStringLiteral("StaticTexts"), QStringLiteral("LABEL")},
-    };
-    return sections.value(category);
+    using enum SkinManager::ForeignCategory;
+    switch (category) {
+    case Edits:
+    case ListViews:
+    case TreeViews:
+    case Grids: return QStringLiteral("EDIT");
+    case PushButtons:
+    case BitmapButtons:
+    case UpDowns:
+    case ScrollBars: return QStringLiteral("BUTTON");
+    case SpeedButtons: return QStringLiteral("TOOLBUTTON");
+    case CheckBoxes: return QStringLiteral("CHECKBOX");
+    case GroupBoxes: return QStringLiteral("GROUPBOX");
+    case Panels:
+    case ToolBars:
+    case StatusBars:
+    case ScrollControls: return QStringLiteral("PANEL");
+    case ComboBoxes: return QStringLiteral("COMBOBOX");
+    case PageControls:
+    case TabControls: return QStringLiteral("PAGECONTROL");
+    case StaticTexts: return QStringLiteral("LABEL");
+    case NativePaint:
+    case LibraryA:
+    case LibraryB:
+    case LibraryC: break;
+    }
+    return {};
 }
 
 /// Where a stored drive path points to on a system without drives: the "Skins" folders among the
@@ -67,14 +72,22 @@ QString SkinManager::skinInfo() const
 void SkinManager::setInternalSkins(const QVariantList &items)
 {
     m_internalItems = items;
-    m_internal.clear();
-    for (const QVariant &item : items) {
-        const QVariantMap settings = item.toMap();
-        m_internal.push_back({settings.value(QStringLiteral("Name")).toString(),
-                              settings.value(QStringLiteral("Version")).toDouble(),
-                              settings.value(QStringLiteral("Author")).toString(),
-                              settings.value(QStringLiteral("FileName")).toString()});
-    }
+    m_internal = readItems(QStringLiteral("InternalSkins"), items, [](forms::ItemSettings &item) {
+        return InternalSkin{item.toText(QStringLiteral("Name")), item.toNumber(QStringLiteral("Version"), 0),
+                            item.toText(QStringLiteral("Author"), false), item.toText(QStringLiteral("FileName"))};
+    });
+}
+
+void SkinManager::setForeignControls(const QVariantList &items)
+{
+    m_foreignItems = items;
+    m_foreign = readItems(QStringLiteral("ForeignControls"), items, [](forms::ItemSettings &item) {
+        // A wrong category is a load error; until then its classes keep their own look.
+        const ForeignCategory category =
+            item.choice<ForeignCategory>(QStringLiteral("Category")).value_or(ForeignCategory::NativePaint);
+        // A single space stands for no classes.
+        return ForeignClasses{category, item.toText(QStringLiteral("Classes")).split(u' ', Qt::SkipEmptyParts)};
+    });
 }
 
 EngineOptions SkinManager::engineOptions() const
@@ -86,14 +99,11 @@ EngineOptions SkinManager::engineOptions() const
     options.resultText = m_resultColoring.testFlag(Text);
     options.skinDialogs = m_skinDialogs;
     options.skinPopupMenus = m_skinPopupMenus;
-    for (const QVariant &item : m_foreignItems) {
-        const QVariantMap settings = item.toMap();
-        const QString category = settings.value(QStringLiteral("Category")).toString();
-        const QStringList classes = settings.value(QStringLiteral("Classes")).toString().split(u' ', Qt::SkipEmptyParts);
-        const QString section = categorySection(category);
-        if (section.isEmpty() && !classes.isEmpty())
-            qCInfo(lcSkin) << "foreign controls of category" << category << "keep their own look:" << classes;
-        for (const QString &className : classes)
+    for (const ForeignClasses &entry : m_foreign) {
+        const QString section = categorySection(entry.category);
+        if (section.isEmpty() && !entry.classes.isEmpty())
+            qCInfo(lcSkin) << "foreign controls of category" << entry.category << "keep their own look:" << entry.classes;
+        for (const QString &className : entry.classes)
             if (!section.isEmpty())
                 options.foreignSections.insert(className, section);
     }

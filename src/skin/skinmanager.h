@@ -4,6 +4,7 @@
 // order in which a skin is looked for).
 
 #include "forms/builder.h"
+#include "forms/checkedsettings.h"
 #include "skin/iconfont.h"
 #include "skin/skinengine.h"
 #include "skin/skinlookup.h"
@@ -13,7 +14,7 @@
 
 namespace skin {
 
-class SkinManager : public QObject, public forms::Loadable {
+class SkinManager : public QObject, public forms::Loadable, public forms::CheckedSettings {
     Q_OBJECT
     Q_PROPERTY(QString SkinName READ skinName WRITE setSkinName)
     Q_PROPERTY(QString SkinDirectory READ skinDirectory WRITE setSkinDirectory)
@@ -33,6 +34,13 @@ public:
     enum ResultColoringPart { Background = 1, Glyph = 2, Text = 4 };
     Q_DECLARE_FLAGS(ResultColoring, ResultColoringPart)
     Q_FLAG(ResultColoring)
+    /// The kinds of controls from outside the program that the foreign-control map may name.
+    enum class ForeignCategory {
+        Edits, PushButtons, BitmapButtons, CheckBoxes, GroupBoxes, ListViews, Panels, Grids, TreeViews, ComboBoxes,
+        PageControls, TabControls, ToolBars, StatusBars, SpeedButtons, ScrollControls, UpDowns, ScrollBars,
+        StaticTexts, NativePaint, LibraryA, LibraryB, LibraryC
+    };
+    Q_ENUM(ForeignCategory)
 
     explicit SkinManager(QObject *parent = nullptr);
     ~SkinManager() override;
@@ -55,7 +63,7 @@ public:
     ResultColoring resultColoring() const { return m_resultColoring; }
     void setResultColoring(ResultColoring coloring) { m_resultColoring = coloring; }
     QVariantList foreignControls() const { return m_foreignItems; }
-    void setForeignControls(const QVariantList &items) { m_foreignItems = items; }
+    void setForeignControls(const QVariantList &items);
 
     /// Finds, loads and activates the skin named @p name (an unknown name gives the first
     /// internal skin, and skinName() becomes its name). Returns false when skinning is off.
@@ -65,6 +73,12 @@ public:
     void loaded() override;
 
 private:
+    /// One item of the foreign-control map: the Qt class names of a category.
+    struct ForeignClasses {
+        ForeignCategory category;
+        QStringList classes;
+    };
+
     EngineOptions engineOptions() const;
 
     IconFont m_iconFont;
@@ -75,6 +89,7 @@ private:
     GlyphMode m_glyphMode = GlyphMode::IconFont;
     ResultColoring m_resultColoring = ResultColoring(Background | Glyph | Text);
     QVariantList m_foreignItems;
+    std::vector<ForeignClasses> m_foreign;
     bool m_active = true;
     bool m_skinDialogs = true;
     bool m_skinPopupMenus = true;

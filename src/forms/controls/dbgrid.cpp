@@ -1,6 +1,5 @@
 #include "forms/controls/dbgrid.h"
 
-#include "forms/itemsettings.h"
 #include "forms/values.h"
 
 #include <QAbstractTableModel>
@@ -30,9 +29,10 @@ struct GridColumn {
     QString shownTitle() const { return title.isNull() ? field : title; }
 };
 
-Qt::Alignment alignmentOf(int choice)
+Qt::Alignment alignmentOf(std::optional<DbGrid::ColumnAlignment> alignment)
 {
-    return choice == 1 ? Qt::AlignRight : choice == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    using enum DbGrid::ColumnAlignment;
+    return alignment == RightJustify ? Qt::AlignRight : alignment == Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 /// Nothing is ever drawn selected or as the current cell.
@@ -188,32 +188,25 @@ DbGrid::~DbGrid() = default;
 void DbGrid::setColumns(const QVariantList &columns)
 {
     m_storedColumns = columns;
-    m_columnProblems.clear();
-    const QStringList alignments{QStringLiteral("LeftJustify"), QStringLiteral("RightJustify"), QStringLiteral("Center")};
     auto read = [&](ItemSettings &item) {
         GridColumn column;
-        column.field = item.text(QStringLiteral("FieldName"));
-        if (item.value(QStringLiteral("Title")).isValid())
-            column.title = item.text(QStringLiteral("Title"));
-        if (item.value(QStringLiteral("TitleAlignment")).isValid())
-            column.titleAlignment = alignmentOf(item.choice(QStringLiteral("TitleAlignment"), alignments));
-        if (item.value(QStringLiteral("Alignment")).isValid())
-            column.alignment = alignmentOf(item.choice(QStringLiteral("Alignment"), alignments));
-        column.width = item.integer(QStringLiteral("Width"), kDefaultColumnWidth);
-        column.visible = item.boolean(QStringLiteral("Visible"), true);
-        column.font = item.font(QStringLiteral("Font"));
-        column.fontColor = item.colour(QStringLiteral("FontColor"));
-        column.color = item.colour(QStringLiteral("Color"));
-        column.readOnly = item.boolean(QStringLiteral("ReadOnly"), false);
+        column.field = item.toText(QStringLiteral("FieldName"));
+        if (item.has(QStringLiteral("Title")))
+            column.title = item.toText(QStringLiteral("Title"));
+        if (item.has(QStringLiteral("TitleAlignment")))
+            column.titleAlignment = alignmentOf(item.choice<ColumnAlignment>(QStringLiteral("TitleAlignment")));
+        if (item.has(QStringLiteral("Alignment")))
+            column.alignment = alignmentOf(item.choice<ColumnAlignment>(QStringLiteral("Alignment")));
+        column.width = item.toInt(QStringLiteral("Width"), kDefaultColumnWidth);
+        column.visible = item.toBool(QStringLiteral("Visible"), true);
+        column.font = item.toFont(QStringLiteral("Font"));
+        column.fontColor = item.toColour(QStringLiteral("FontColor"));
+        column.color = item.toColour(QStringLiteral("Color"));
+        column.readOnly = item.toBool(QStringLiteral("ReadOnly"), false);
         return column;
     };
-    m_model->setColumns(readItems(columns, m_columnProblems, read));
+    m_model->setColumns(readItems(QStringLiteral("Columns"), columns, read));
     applyColumns();
-}
-
-QString DbGrid::settingProblem(const QString &setting) const
-{
-    return setting == QLatin1String("Columns") ? m_columnProblems.join(QStringLiteral("; ")) : QString();
 }
 
 void DbGrid::setOptions(Options options)

@@ -41,6 +41,9 @@ public:
     };
     Q_DECLARE_FLAGS(Options, Option)
     Q_FLAG(Options)
+    /// How a column's title or values stand in their cells.
+    enum class ColumnAlignment { LeftJustify, RightJustify, Center };
+    Q_ENUM(ColumnAlignment)
     static constexpr Options kDefaultOptions = Options(Editing | Titles | Indicator | ColumnResize | ColLines | RowLines | Tabs
                                                        | ConfirmDelete | CancelOnExit);
     static constexpr int kDefaultColumnWidth = 64;
@@ -69,7 +72,6 @@ public:
 
     bool keepsTabKeys() const override { return m_options.testFlag(Tabs); }
     bool takesTypedText() const override { return m_options.testFlag(Editing); }
-    QString settingProblem(const QString &setting) const override;
     void loaded() override;
 
 signals:
@@ -92,7 +94,6 @@ private:
     GridModel *m_model;
     QLineEdit *m_editor;
     QVariantList m_storedColumns;
-    QStringList m_columnProblems;
     Options m_options = kDefaultOptions;
     bool m_readOnly = false;
     bool m_titleFontSet = false;
