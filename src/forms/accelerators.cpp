@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
-#include <algorithm>
 
 namespace forms {
 
@@ -43,16 +42,10 @@ QChar acceleratorOfKey(const QKeyEvent &event, const Control *focused)
 
 Control *acceleratorTarget(QWidget *root, QChar key)
 {
-    std::vector<std::pair<Control *, QWidget *>> children;
-    for (QObject *object : root->children()) {
-        auto *widget = qobject_cast<QWidget *>(object);
-        Control *control = Control::of(object);
-        if (widget && control && !widget->isWindow() && !widget->isHidden() && widget->isEnabled())
-            children.emplace_back(control, widget);
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto &a, const auto &b) { return a.first->storedIndex() < b.first->storedIndex(); });
-    for (const auto &[control, widget] : children) {
+    for (Control *control : childControls(root)) {
+        QWidget *widget = control->widget();
+        if (widget->isHidden() || !widget->isEnabled())
+            continue;
         if (control->hasAccelerator(key))
             return control;
         if (Control *inner = acceleratorTarget(widget, key))

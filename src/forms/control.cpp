@@ -9,20 +9,10 @@
 
 namespace forms {
 
-Control::Control()
+Control::Control(QWidget *widget) : m_widget(widget)
 {
     static quint64 created = 0;
     m_storedIndex = ++created;
-}
-
-QWidget *Control::widget()
-{
-    return dynamic_cast<QWidget *>(this);
-}
-
-const QWidget *Control::widget() const
-{
-    return dynamic_cast<const QWidget *>(this);
 }
 
 Control *Control::of(QObject *object)
@@ -147,10 +137,7 @@ const Control::CommonSetting *Control::commonSetting(const QString &name)
         // Hints are off everywhere: the settings are checked, never shown.
         {QLatin1String("ShowHint"), converted<toBool>([](Control &, bool) {})},
         {QLatin1String("Hint"), converted<toText>([](Control &, const QString &) {})},
-        {QLatin1String("SkinSection"), converted<toText>([](Control &c, const QString &v) {
-             c.m_skinSection = v;
-             c.widget()->setProperty("skinSection", v);
-         })},
+        {QLatin1String("SkinSection"), converted<toText>([](Control &c, const QString &v) { c.m_skinSection = v; })},
         {QLatin1String("SkinCustomColor"), converted<toBool>([](Control &c, bool v) { c.m_skinCustomColor = v; })},
         {QLatin1String("Color"), converted<toColour>([](Control &c, const QColor &v) {
              c.m_storedColor = v;
@@ -175,6 +162,17 @@ bool Control::applyCommonSetting(const Property &property, QString *error)
         return false;
     setting->apply(*this, property.value, error);
     return true;
+}
+
+std::vector<Control *> childControls(const QWidget *container)
+{
+    std::vector<Control *> controls;
+    for (QObject *object : container->children())
+        if (Control *control = Control::of(object); control && !control->widget()->isWindow())
+            controls.push_back(control);
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Control *a, const Control *b) { return a->storedIndex() < b->storedIndex(); });
+    return controls;
 }
 
 } // namespace forms

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -17,7 +18,8 @@ struct Property;
 
 class Control {
 public:
-    Control();
+    /// @p widget is the kind itself, as the Qt widget it inherits.
+    explicit Control(QWidget *widget);
     virtual ~Control() = default;
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
@@ -25,8 +27,8 @@ public:
     /// Order of creation: the stored order of the definition, whatever the stacking order is now.
     quint64 storedIndex() const { return m_storedIndex; }
 
-    QWidget *widget();
-    const QWidget *widget() const;
+    QWidget *widget() { return m_widget; }
+    const QWidget *widget() const { return m_widget; }
 
     /// The control found behind a widget, or null for widgets that no definition made.
     static Control *of(QObject *object);
@@ -42,17 +44,18 @@ public:
     bool tabStop() const { return m_tabStop; }
     /// Stores the setting; a kind that takes the focus becomes a Tab stop or only takes clicks.
     virtual void setTabStop(bool stop);
-    /// The skin section stored for this control, empty when it uses its kind's own.
-    QString skinSection() const { return m_skinSection; }
     /// The section the skin paints this control with: the stored one, else the kind's own.
     QString effectiveSkinSection() const { return m_skinSection.isEmpty() ? defaultSkinSection() : m_skinSection; }
     /// The kind's own skin section ("EDIT", "PANEL", ...); empty for kinds the skin leaves native.
     virtual QString defaultSkinSection() const { return {}; }
-    void setSkinSection(const QString &section) { m_skinSection = section; }
     /// Whether an active skin fills this control with its stored colour instead of its section's.
     bool skinCustomColor() const { return m_skinCustomColor; }
     /// The colour stored in the definition, invalid when none was stored.
     QColor storedColor() const { return m_storedColor; }
+
+    /// The result code clicking this control gives its window (1 OK, 2 Cancel, 6 Yes, 7 No, ...);
+    /// 0 for none. The skin colours buttons by it.
+    virtual int resultCode() const { return 0; }
 
     /// Non-windowed controls (labels, shapes, flat buttons) take no focus and are drawn beneath the
     /// windowed controls of their container; docking meets them first.
@@ -100,6 +103,7 @@ private:
     struct CommonSetting;
     static const CommonSetting *commonSetting(const QString &name);
 
+    QWidget *m_widget;
     quint64 m_storedIndex;
     Align m_align = Align::None;
     QRect m_stored;
@@ -111,5 +115,10 @@ private:
     QColor m_storedColor;
     QColor m_storedFontColor;
 };
+
+/// The controls directly inside @p container (none of them a window), in stored order: raising
+/// and lowering reorder a widget's children, while docking, accelerators and the tab walk follow
+/// the order of the definition.
+std::vector<Control *> childControls(const QWidget *container);
 
 } // namespace forms

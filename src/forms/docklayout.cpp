@@ -14,19 +14,11 @@ DockLayout::DockLayout(QWidget *container) : QLayout(container)
 
 std::vector<DockChild> DockLayout::dockChildren(const QWidget *container, std::vector<QWidget *> *widgets)
 {
-    std::vector<std::pair<Control *, QWidget *>> controls;
-    for (QObject *object : container->children()) {
-        auto *widget = qobject_cast<QWidget *>(object);
-        Control *control = Control::of(object);
-        if (widget && control && !widget->isWindow())
-            controls.emplace_back(control, widget);
-    }
-    // Raising and lowering reorders a widget's children; docking follows the stored order.
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const auto &a, const auto &b) { return a.first->storedIndex() < b.first->storedIndex(); });
+    const std::vector<Control *> controls = childControls(container);
     std::vector<DockChild> children;
     children.reserve(controls.size());
-    for (const auto &[control, widget] : controls) {
+    for (Control *control : controls) {
+        QWidget *widget = control->widget();
         children.push_back({control->align(), QRect(control->storedRect().topLeft(), control->dockSize()),
                             !widget->isHidden(), control->isWindowed(), control->isTabSheet(), control->anchors()});
         if (widgets)

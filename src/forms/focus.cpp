@@ -9,7 +9,7 @@ void walk(const FocusNode &node, std::vector<FocusStep> &steps)
 {
     if (!node.visible || !node.enabled)
         return;
-    steps.push_back({node.handle, node.tabStop});
+    steps.push_back({node.control, node.tabStop});
     std::vector<const FocusNode *> ordered;
     ordered.reserve(node.children.size());
     for (const FocusNode &child : node.children)
@@ -32,7 +32,7 @@ std::vector<FocusStep> walkOrder(const FocusNode &root)
     return steps;
 }
 
-const void *nextStop(const FocusNode &root, const void *current, bool forward)
+Control *nextStop(const FocusNode &root, const Control *current, bool forward)
 {
     const std::vector<FocusStep> steps = walkOrder(root);
     const int count = int(steps.size());
@@ -40,12 +40,12 @@ const void *nextStop(const FocusNode &root, const void *current, bool forward)
         return nullptr;
     int start = forward ? -1 : count;
     for (int i = 0; i < count; ++i)
-        if (current && steps[i].handle == current)
+        if (current && steps[i].control == current)
             start = i;
     for (int n = 1; n <= count; ++n) {
         const int i = ((start + (forward ? n : -n)) % count + count) % count;
         if (steps[i].tabStop)
-            return steps[i].handle;
+            return steps[i].control;
     }
     return nullptr;
 }

@@ -7,8 +7,10 @@
 
 namespace forms {
 
+class Control;
+
 struct FocusNode {
-    const void *handle = nullptr;  ///< identifies the control to the caller
+    Control *control = nullptr;    ///< null for the root: the window is never a stop
     int tabOrder = -1;             ///< -1: after the ordered siblings, in stored order
     bool visible = true;
     bool enabled = true;
@@ -17,7 +19,7 @@ struct FocusNode {
 };
 
 struct FocusStep {
-    const void *handle;
+    Control *control;
     bool tabStop;
 };
 
@@ -26,6 +28,6 @@ std::vector<FocusStep> walkOrder(const FocusNode &root);
 
 /// The stop after (or before) @p current, wrapping around; @p current may be a non-stop node of the
 /// walk, or null to start from the beginning (or end). Null when the walk has no stop at all.
-const void *nextStop(const FocusNode &root, const void *current, bool forward);
+Control *nextStop(const FocusNode &root, const Control *current, bool forward);
 
 } // namespace forms

@@ -1,7 +1,6 @@
 #include "forms/focuswalk.h"
 
 #include "forms/control.h"
-#include "forms/docklayout.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -12,15 +11,13 @@ namespace {
 FocusNode nodeFor(QWidget *widget, Control *control)
 {
     FocusNode node;
-    node.handle = control;
+    node.control = control;
     node.tabOrder = control ? control->tabOrder() : -1;
     node.visible = !widget->isHidden();
     node.enabled = widget->isEnabled();
     node.tabStop = control && control->acceptsTabFocus();
-    std::vector<QWidget *> children;
-    DockLayout::dockChildren(widget, &children);
-    for (QWidget *child : children)
-        node.children.push_back(nodeFor(child, Control::of(child)));
+    for (Control *child : childControls(widget))
+        node.children.push_back(nodeFor(child->widget(), child));
     return node;
 }
 
@@ -28,9 +25,7 @@ FocusNode nodeFor(QWidget *widget, Control *control)
 
 FocusNode focusTree(QWidget *window)
 {
-    FocusNode root = nodeFor(window, nullptr);
-    root.handle = window;
-    return root;
+    return nodeFor(window, nullptr);
 }
 
 Control *owningControl(QWidget *widget)
@@ -46,16 +41,16 @@ Control *owningControl(QWidget *widget)
 
 Control *firstTabStop(QWidget *window)
 {
-    return static_cast<Control *>(const_cast<void *>(nextStop(focusTree(window), nullptr, true)));
+    return nextStop(focusTree(window), nullptr, true);
 }
 
 bool moveFocus(QWidget *window, bool forward)
 {
     Control *current = owningControl(QApplication::focusWidget());
-    const void *target = nextStop(focusTree(window), current, forward);
+    Control *target = nextStop(focusTree(window), current, forward);
     if (!target)
         return false;
-    static_cast<Control *>(const_cast<void *>(target))->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    target->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "skin/tones.h"
 #include "skin/widgetsection.h"
 
-#include <QAbstractButton>
 #include <qdrawutil.h>
 #include <QLabel>
 #include <QPainter>
@@ -45,11 +44,8 @@ skin::State stateOf(const QStyleOption *option, Shows shows = Shows::Button)
 /// The tone a button's result code colours it with: OK and Yes green, Cancel and No red.
 std::optional<Tone> resultTone(const QWidget *widget)
 {
-    // Windows carry a result code too: only a button's own counts.
-    const QVariant code = qobject_cast<const QAbstractButton *>(widget) ? widget->property("ModalResult") : QVariant();
-    if (!code.isValid())
-        return std::nullopt;
-    switch (code.toInt()) {
+    const forms::Control *control = forms::Control::of(const_cast<QWidget *>(widget));
+    switch (control ? control->resultCode() : 0) {
     case 1:
     case 6: return Tone::Green;
     case 2:

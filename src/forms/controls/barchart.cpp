@@ -16,7 +16,7 @@ void drawText(QPainter &painter, const chart::TextItem &item)
 
 } // namespace
 
-BarChart::BarChart(QWidget *parent) : QWidget(parent)
+BarChart::BarChart(QWidget *parent) : QWidget(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 400, 250));
     setFocusPolicy(Qt::NoFocus);

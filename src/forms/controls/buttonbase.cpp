@@ -8,7 +8,7 @@
 
 namespace forms {
 
-ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent) {}
+ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent), Control(this) {}
 
 void ButtonBase::setCaption(const QString &caption)
 {

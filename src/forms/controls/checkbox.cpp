@@ -4,7 +4,7 @@
 
 namespace forms {
 
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
+CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 97, 17));
     setFocusPolicy(Qt::StrongFocus);

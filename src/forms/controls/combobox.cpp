@@ -24,7 +24,7 @@ private:
 
 } // namespace
 
-ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 145, 21));
     setFocusPolicy(Qt::StrongFocus);

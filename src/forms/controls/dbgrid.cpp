@@ -150,7 +150,7 @@ private:
 };
 
 DbGrid::DbGrid(QWidget *parent)
-    : QTableView(parent), m_model(new GridModel(this)), m_editor(new GridEditor(viewport(), this)),
+    : QTableView(parent), Control(this), m_model(new GridModel(this)), m_editor(new GridEditor(viewport(), this)),
       m_fixedColor(systemColour(QStringLiteral("ButtonFace")))
 {
     setStoredRect(QRect(0, 0, 320, 120));

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-DbLookupCombo::DbLookupCombo(QWidget *parent) : QComboBox(parent)
+DbLookupCombo::DbLookupCombo(QWidget *parent) : QComboBox(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 145, 21));
     setFocusPolicy(Qt::StrongFocus);

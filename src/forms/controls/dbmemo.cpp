@@ -2,7 +2,7 @@
 
 namespace forms {
 
-DbMemo::DbMemo(QWidget *parent) : QPlainTextEdit(parent)
+DbMemo::DbMemo(QWidget *parent) : QPlainTextEdit(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 185, 89));
     setReadOnly(true);

@@ -53,9 +53,8 @@ public:
     NavigatorButton(int index, DbNavigator *navigator) : QAbstractButton(navigator), m_index(index), m_navigator(navigator)
     {
         setFocusPolicy(Qt::NoFocus);
+        // Not a component of the definition: the skin paints it with its navigator's section.
         setAttribute(Qt::WA_Hover);
-        // Not a component of the definition: the skin finds its section here.
-        setProperty("skinSection", QStringLiteral("TOOLBUTTON"));
     }
 
 protected:
@@ -88,7 +87,7 @@ private:
 
 } // namespace
 
-DbNavigator::DbNavigator(QWidget *parent) : QWidget(parent)
+DbNavigator::DbNavigator(QWidget *parent) : QWidget(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 240, 25));
     setFocusPolicy(Qt::NoFocus);

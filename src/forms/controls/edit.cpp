@@ -22,7 +22,7 @@ private:
 
 } // namespace
 
-Edit::Edit(QWidget *parent) : QLineEdit(parent), m_caseValidator(new CaseValidator(this))
+Edit::Edit(QWidget *parent) : QLineEdit(parent), Control(this), m_caseValidator(new CaseValidator(this))
 {
     setStoredRect(QRect(0, 0, 121, 21));
     setFocusPolicy(Qt::StrongFocus);

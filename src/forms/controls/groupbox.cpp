@@ -9,7 +9,7 @@
 
 namespace forms {
 
-GroupBox::GroupBox(QWidget *parent) : QWidget(parent)
+GroupBox::GroupBox(QWidget *parent) : QWidget(parent), Control(this)
 {
     new DockLayout(this);
     setStoredRect(QRect(0, 0, 185, 105));

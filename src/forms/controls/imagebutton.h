@@ -17,6 +17,7 @@ public:
     /// 0: none. 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result) { m_modalResult = result; }
+    int resultCode() const override { return m_modalResult; }
 
     QString defaultSkinSection() const override { return QStringLiteral("BUTTON"); }
 

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-Label::Label(QWidget *parent) : QLabel(parent)
+Label::Label(QWidget *parent) : QLabel(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 65, 13));
     setFocusPolicy(Qt::NoFocus);

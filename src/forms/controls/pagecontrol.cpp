@@ -147,7 +147,7 @@ void PageTabBar::paintEvent(QPaintEvent *)
     }
 }
 
-PageControl::PageControl(QWidget *parent) : QWidget(parent), m_tabBar(new PageTabBar(this))
+PageControl::PageControl(QWidget *parent) : QWidget(parent), Control(this), m_tabBar(new PageTabBar(this))
 {
     // Only the strip takes clicks: a click elsewhere on a page must not pull the focus up here.
     setFocusPolicy(Qt::TabFocus);

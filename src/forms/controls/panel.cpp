@@ -7,7 +7,7 @@
 
 namespace forms {
 
-Panel::Panel(QWidget *parent) : QWidget(parent)
+Panel::Panel(QWidget *parent) : QWidget(parent), Control(this)
 {
     new DockLayout(this);
     setStoredRect(QRect(0, 0, 185, 41));

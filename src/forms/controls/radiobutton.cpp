@@ -4,7 +4,7 @@
 
 namespace forms {
 
-RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
+RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 113, 17));
     setFocusPolicy(Qt::StrongFocus);

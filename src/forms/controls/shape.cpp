@@ -4,7 +4,7 @@
 
 namespace forms {
 
-Shape::Shape(QWidget *parent) : QWidget(parent)
+Shape::Shape(QWidget *parent) : QWidget(parent), Control(this)
 {
     setStoredRect(QRect(0, 0, 65, 65));
     setFocusPolicy(Qt::NoFocus);

@@ -5,7 +5,7 @@
 
 namespace forms {
 
-TabSheet::TabSheet(QWidget *parent) : QWidget(parent)
+TabSheet::TabSheet(QWidget *parent) : QWidget(parent), Control(this)
 {
     new DockLayout(this);
     setAlign(Align::Client);

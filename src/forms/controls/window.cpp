@@ -15,7 +15,7 @@
 
 namespace forms {
 
-Window::Window(QWidget *parent) : QWidget(parent, Qt::Window)
+Window::Window(QWidget *parent) : QWidget(parent, Qt::Window), Control(this)
 {
     new DockLayout(this);
     setAttribute(Qt::WA_QuitOnClose, false);  // the application decides when the loop ends
