@@ -46,7 +46,7 @@ public:
     virtual void setTabStop(bool stop);
     /// The section the skin paints this control with: the stored one, else the kind's own.
     QString effectiveSkinSection() const { return m_skinSection.isEmpty() ? defaultSkinSection() : m_skinSection; }
-    /// The kind's own skin section ("EDIT", "PANEL", ...); empty for kinds the skin leaves native.
+    /// The kind's own skin section (forms/skinsections.h); empty for kinds the skin leaves native.
     virtual QString defaultSkinSection() const { return {}; }
     /// Whether an active skin fills this control with its stored colour instead of its section's.
     bool skinCustomColor() const { return m_skinCustomColor; }

@@ -1,6 +1,7 @@
 #include "skin/sectionstyle.h"
 
-#include <QHash>
+#include "forms/skinsections.h"
+
 #include <iterator>
 #include <QRegularExpression>
 #include <QStringList>
@@ -178,18 +179,8 @@ SectionStyle builtInStyle()
 
 QString fallbackSection(const QString &section)
 {
-    static const QHash<QString, QString> order{
-        {QStringLiteral("COMBOBOX"), QStringLiteral("EDIT")},
-        {QStringLiteral("CHECKBOX"), QStringLiteral("EDIT")},
-        {QStringLiteral("MENU"), QStringLiteral("EDIT")},
-        {QStringLiteral("TOOLBUTTON"), QStringLiteral("BUTTON")},
-        {QStringLiteral("PAGECONTROL"), QStringLiteral("PANEL")},
-        {QStringLiteral("TABSHEET"), QStringLiteral("PANEL")},
-        {QStringLiteral("GROUPBOX"), QStringLiteral("PANEL")},
-        {QStringLiteral("LABEL"), QStringLiteral("PANEL")},
-        {QStringLiteral("PANEL"), QStringLiteral("FORM")},
-    };
-    return order.value(section);
+    const forms::section::Row *row = forms::section::find(section);
+    return row ? QString(row->fallback) : QString();
 }
 
 QString applySetting(SectionStyle &style, const QString &key, const QString &value)

@@ -51,12 +51,8 @@ struct SectionStyle {
 /// The style every lookup starts from: a plain light look that is complete in every state.
 SectionStyle builtInStyle();
 
-/// Where a section takes what the skin does not state for it, or empty for the built-in style.
-/// The whole fallback order lives here:
-///   COMBOBOX -> EDIT, CHECKBOX -> EDIT, MENU -> EDIT,
-///   TOOLBUTTON -> BUTTON,
-///   PAGECONTROL -> PANEL, TABSHEET -> PANEL, GROUPBOX -> PANEL, LABEL -> PANEL,
-///   PANEL -> FORM.
+/// Where a section takes what the skin does not state for it, or empty for the built-in style
+/// (the order is the sections table's, forms/skinsections.h).
 QString fallbackSection(const QString &section);
 /// Longest chain fallbackSection() may form; a longer one is a loop and is cut.
 inline constexpr int kMaxFallbackDepth = 8;

@@ -1,6 +1,7 @@
 #include "skin/skinmanager.h"
 
 #include "forms/application.h"
+#include "forms/skinsections.h"
 #include "skin/skin.h"
 #include "skin/skinlog.h"
 
@@ -19,22 +20,22 @@ QString categorySection(SkinManager::ForeignCategory category)
     case Edits:
     case ListViews:
     case TreeViews:
-    case Grids: return QStringLiteral("EDIT");
+    case Grids: return forms::section::Edit;
     case PushButtons:
     case BitmapButtons:
     case UpDowns:
-    case ScrollBars: return QStringLiteral("BUTTON");
-    case SpeedButtons: return QStringLiteral("TOOLBUTTON");
-    case CheckBoxes: return QStringLiteral("CHECKBOX");
-    case GroupBoxes: return QStringLiteral("GROUPBOX");
+    case ScrollBars: return forms::section::Button;
+    case SpeedButtons: return forms::section::ToolButton;
+    case CheckBoxes: return forms::section::CheckBox;
+    case GroupBoxes: return forms::section::GroupBox;
     case Panels:
     case ToolBars:
     case StatusBars:
-    case ScrollControls: return QStringLiteral("PANEL");
-    case ComboBoxes: return QStringLiteral("COMBOBOX");
+    case ScrollControls: return forms::section::Panel;
+    case ComboBoxes: return forms::section::ComboBox;
     case PageControls:
-    case TabControls: return QStringLiteral("PAGECONTROL");
-    case StaticTexts: return QStringLiteral("LABEL");
+    case TabControls: return forms::section::PageControl;
+    case StaticTexts: return forms::section::Label;
     case NativePaint:
     case LibraryA:
     case LibraryB:

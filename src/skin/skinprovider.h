@@ -4,6 +4,7 @@
 // not the program's own kinds are skinned in this window.
 
 #include "forms/builder.h"
+#include "forms/skinsections.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,7 +43,7 @@ public:
     void loaded() override;
 
 private:
-    QString m_section = QStringLiteral("FORM");
+    QString m_section = forms::section::Form;
     bool m_showAnimation = false;
     bool m_blendOnMove = false;
     bool m_allowForeign = false;

@@ -1,6 +1,7 @@
 #include "skin/widgetsection.h"
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 #include "skin/skin.h"
 #include "skin/skinengine.h"
 #include "skin/skinprovider.h"
@@ -36,7 +37,7 @@ QString widgetSection(const QWidget *widget)
         return {};
     const EngineOptions &options = engine.options();
     if (qobject_cast<const QMenu *>(widget))
-        return options.skinPopupMenus ? QStringLiteral("MENU") : QString();
+        return options.skinPopupMenus ? QString(forms::section::Menu) : QString();
     // A part of a control paints with it; pop-ups (a combo box's list) belong to their control too.
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
         if (const forms::Control *control = controlOf(w)) {
@@ -53,7 +54,7 @@ QString widgetSection(const QWidget *widget)
     if (const QString mapped = foreignSection(widget, options); !mapped.isEmpty())
         return mapped;
     if (options.skinDialogs && widget->isWindow() && qobject_cast<const QDialog *>(widget))
-        return QStringLiteral("FORM");
+        return forms::section::Form;
     return {};
 }
 
@@ -65,15 +66,14 @@ const SectionStyle *widgetStyle(const QWidget *widget)
 
 bool isContainerSection(const QString &section)
 {
-    static const QStringList containers{QStringLiteral("FORM"),     QStringLiteral("PANEL"),
-                                        QStringLiteral("TABSHEET"), QStringLiteral("PAGECONTROL"),
-                                        QStringLiteral("GROUPBOX"), QStringLiteral("LABEL")};
-    return containers.contains(section);
+    const forms::section::Row *row = forms::section::find(section);
+    return row && row->role == forms::section::Role::Container;
 }
 
 bool isInputSection(const QString &section)
 {
-    return section == QLatin1String("EDIT") || section == QLatin1String("COMBOBOX");
+    const forms::section::Row *row = forms::section::find(section);
+    return row && row->role == forms::section::Role::Input;
 }
 
 QColor containerFill(const QWidget *container)

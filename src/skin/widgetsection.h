@@ -18,11 +18,8 @@ struct SectionStyle;
 QString widgetSection(const QWidget *widget);
 /// The style of widgetSection(), or null.
 const SectionStyle *widgetStyle(const QWidget *widget);
-/// Sections of containers: they colour their own surface only, so that controls with the platform's
-/// look inside them (grids, radio groups) keep it.
+/// Sections of containers and of inputs, as the sections table (forms/skinsections.h) says.
 bool isContainerSection(const QString &section);
-/// Sections of inputs: a button that is part of such a control (a date edit's drop-down button)
-/// is drawn as a part of the field, not as a button of its own.
 bool isInputSection(const QString &section);
 /// The colour a skinned container is filled with: its stored colour where custom colour is set,
 /// otherwise its section's normal fill.

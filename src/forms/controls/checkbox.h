@@ -3,6 +3,7 @@
 // focus to it and toggles it.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QCheckBox>
 
@@ -18,7 +19,7 @@ public:
 
     void setCaption(const QString &caption);
 
-    QString defaultSkinSection() const override { return QStringLiteral("CHECKBOX"); }
+    QString defaultSkinSection() const override { return section::CheckBox; }
     bool hasAccelerator(QChar key) const override;
     void activateAccelerator(QChar key) override;
 };

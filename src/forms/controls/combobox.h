@@ -4,6 +4,7 @@
 
 #include "forms/builder.h"
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QComboBox>
 
@@ -36,7 +37,7 @@ public:
     int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height) { m_itemHeight = height; }
 
-    QString defaultSkinSection() const override { return QStringLiteral("COMBOBOX"); }
+    QString defaultSkinSection() const override { return section::ComboBox; }
     bool takesTypedText() const override { return true; }
     void loaded() override;
 

@@ -4,6 +4,7 @@
 // list's width and row count are kept for a list that would open.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QComboBox>
 
@@ -43,7 +44,7 @@ public:
     /// Nothing to list: the list stays closed.
     void showPopup() override {}
 
-    QString defaultSkinSection() const override { return QStringLiteral("EDIT"); }
+    QString defaultSkinSection() const override { return section::Edit; }
     bool takesTypedText() const override { return true; }
 
 protected:

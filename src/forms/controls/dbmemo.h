@@ -3,6 +3,7 @@
 // and is read-only as a native control; Tab moves the focus on as in any other input.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QPlainTextEdit>
 
@@ -35,7 +36,7 @@ public:
     bool wantReturns() const { return m_wantReturns; }
     void setWantReturns(bool want) { m_wantReturns = want; }
 
-    QString defaultSkinSection() const override { return QStringLiteral("EDIT"); }
+    QString defaultSkinSection() const override { return section::Edit; }
     bool takesTypedText() const override { return true; }
 
 private:

@@ -5,6 +5,7 @@
 // disabled. Neither the navigator nor its buttons are Tab stops.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -34,7 +35,7 @@ public:
     /// The ten buttons in fixed order, hidden ones included; each is named after its action ("First").
     const std::array<QAbstractButton *, kButtonCount> &buttons() const { return m_buttons; }
 
-    QString defaultSkinSection() const override { return QStringLiteral("TOOLBUTTON"); }
+    QString defaultSkinSection() const override { return section::ToolButton; }
 
 protected:
     bool event(QEvent *event) override;

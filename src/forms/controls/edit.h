@@ -3,6 +3,7 @@
 // may be limited, and a read-only edit shows its text and accepts no typing.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QLineEdit>
 
@@ -36,7 +37,7 @@ public:
     bool readOnlySetting() const { return m_readOnly; }
     void setReadOnlySetting(bool readOnly);
 
-    QString defaultSkinSection() const override { return QStringLiteral("EDIT"); }
+    QString defaultSkinSection() const override { return section::Edit; }
     bool takesTypedText() const override { return true; }
 
 protected:

@@ -3,6 +3,7 @@
 // and it is drawn flat until the mouse is over it. Line breaks in the caption are honoured.
 
 #include "forms/controls/buttonbase.h"
+#include "forms/skinsections.h"
 
 namespace forms {
 
@@ -17,7 +18,7 @@ public:
     void setFlat(bool flat);
 
     bool isWindowed() const override { return false; }
-    QString defaultSkinSection() const override { return QStringLiteral("TOOLBUTTON"); }
+    QString defaultSkinSection() const override { return section::ToolButton; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 // focus to the first stop inside it.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
-    QString defaultSkinSection() const override { return QStringLiteral("GROUPBOX"); }
+    QString defaultSkinSection() const override { return section::GroupBox; }
     /// The one measure the frame and everything inside it follow: the caption's line height. The
     /// frame's top line runs through the middle of that line, so the caption sits in the top edge.
     int captionHeight() const { return fontMetrics().height(); }

@@ -4,6 +4,7 @@
 // window is never modal, so nothing else follows.
 
 #include "forms/controls/buttonbase.h"
+#include "forms/skinsections.h"
 
 namespace forms {
 
@@ -19,7 +20,7 @@ public:
     void setModalResult(int result) { m_modalResult = result; }
     int resultCode() const override { return m_modalResult; }
 
-    QString defaultSkinSection() const override { return QStringLiteral("BUTTON"); }
+    QString defaultSkinSection() const override { return section::Button; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,7 @@
 
 #include "forms/builder.h"
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QLabel>
 
@@ -53,7 +54,7 @@ public:
     QColor textColour() const;
 
     bool isWindowed() const override { return false; }
-    QString defaultSkinSection() const override { return QStringLiteral("LABEL"); }
+    QString defaultSkinSection() const override { return section::Label; }
     bool hasAccelerator(QChar key) const override;
     void activateAccelerator(QChar key) override;
     void loaded() override;

@@ -6,6 +6,7 @@
 #include "forms/builder.h"
 #include "forms/control.h"
 #include "forms/controls/tabsheet.h"
+#include "forms/skinsections.h"
 
 #include <QTabBar>
 #include <QWidget>
@@ -83,7 +84,7 @@ public:
     /// Shows the next (or previous) page with a shown tab; returns false when there is none.
     bool selectNextPage(bool forward, bool wrap);
 
-    QString defaultSkinSection() const override { return QStringLiteral("PAGECONTROL"); }
+    QString defaultSkinSection() const override { return section::PageControl; }
     QRect pageArea() const;
     QSize storedClientSize() const override;
     void loaded() override;

@@ -4,6 +4,7 @@
 // when docked to a side, both when free), and may itself be a tab stop before its children.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QWidget>
 
@@ -39,7 +40,7 @@ public:
 
     /// A panel marked as a tab stop is itself a stop, before its children; otherwise it takes no focus.
     void setTabStop(bool stop) override;
-    QString defaultSkinSection() const override { return QStringLiteral("PANEL"); }
+    QString defaultSkinSection() const override { return section::Panel; }
     QMargins dockInsets() const override;
     QSize dockSize() const override;
 

@@ -3,6 +3,7 @@
 // unreachable. A tab sheet outside any page control is never shown.
 
 #include "forms/control.h"
+#include "forms/skinsections.h"
 
 #include <QWidget>
 
@@ -22,7 +23,7 @@ public:
     void setTabVisible(bool visible) { m_tabVisible = visible; }
 
     bool isTabSheet() const override { return true; }
-    QString defaultSkinSection() const override { return QStringLiteral("TABSHEET"); }
+    QString defaultSkinSection() const override { return section::TabSheet; }
     QSize storedClientSize() const override;
 
 private:
