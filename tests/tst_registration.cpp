@@ -10,6 +10,7 @@
 #include "forms/controls/window.h"
 #include "forms/docklayout.h"
 #include "forms/focuswalk.h"
+#include "skin/widgetsection.h"
 #include "support/startedwindowtest.h"
 
 #include <QAccessible>
@@ -554,7 +555,7 @@ void TestRegistration::commandBar()
             QCOMPARE(button->x(), right);
             QCOMPARE(button->width(), 21);
             right += button->width();
-            QCOMPARE(button->property("skinSection").toString(), QStringLiteral("TOOLBUTTON"));
+            QCOMPARE(skin::widgetSection(button), QStringLiteral("TOOLBUTTON"));
             QVERIFY(!button->icon().isNull());
         }
     }
