@@ -36,6 +36,7 @@ Program::Program(ProgramOptions options) : m_options(std::move(options))
         m_options.showState = std::make_shared<ProcessShowState>();
     m_application = std::make_unique<forms::Application>(m_options.executablePath, m_options.presenter,
                                                          m_options.showState);
+    m_application->setContentBuiltLate(m_options.pagesBuiltLate);
 }
 
 Program::~Program()

@@ -26,6 +26,7 @@ struct ProgramOptions {
     std::shared_ptr<forms::MessagePresenter> presenter;      ///< null: real message boxes
     std::shared_ptr<forms::ShowStateProvider> showState;     ///< null: the process's own show state
     std::vector<TopLevelClass> classes = defaultClasses();   ///< the objects to create, in order
+    bool pagesBuiltLate = true;                              ///< pages not shown at start: built on first show
 
     static std::vector<TopLevelClass> defaultClasses();
 };

@@ -82,12 +82,14 @@ QObject *Application::createTopLevel(const QString &className, const QString &re
                                      const KindRegistry &kinds, QString *error)
 {
     DefinitionReader reader;
-    const std::optional<Node> definition = reader.read(resourcePath);
-    if (!definition) {
+    std::optional<Node> read = reader.read(resourcePath);
+    if (!read) {
         const LoadError &first = reader.errors().front();
         *error = first.location.line == 0 ? QStringLiteral("Resource %1 not found").arg(className) : first.toString();
         return nullptr;
     }
+    // Content built late reads its part of the definition then.
+    const auto definition = std::make_shared<const Node>(std::move(*read));
     QObject *object = createRoot(*definition, kinds);
     if (!object) {
         *error = QStringLiteral("%1: a %2 cannot be a top-level object").arg(definition->name, definition->kind);
@@ -96,21 +98,63 @@ QObject *Application::createTopLevel(const QString &className, const QString &re
     // Reachable by name before it is built, so that its own loading can already find it.
     object->setObjectName(definition->name);
     m_objects.push_back({object, {}});
-    Builder builder(kinds, m_waiting);
-    if (!builder.build(*definition, object)) {
+    const auto builder = std::make_shared<Builder>(kinds, m_waiting, m_contentLate);
+    if (!builder->build(*definition, object)) {
         m_objects.pop_back();
         delete object;
-        *error = builder.errors().front().toString();
+        *error = builder->errors().front().toString();
         return nullptr;
     }
-    for (QObject *component : builder.components())
+    for (QObject *component : builder->components())
         m_objects.back().components.emplace_back(component);
+    handOutContentBuilders(object, builder, definition);
     if (auto *window = qobject_cast<QWidget *>(object); window && !m_mainWindow) {
         m_mainWindow = window;
         window->winId();  // the main window's native window exists from now on, still hidden
     }
     m_waiting.complete([this](const QString &name) { return findTopLevel(name); });
     return object;
+}
+
+void Application::handOutContentBuilders(QObject *topLevel, const std::shared_ptr<Builder> &builder,
+                                         const std::shared_ptr<const Node> &definition)
+{
+    // Each waiting container holds the builder and the definition until its content is built.
+    for (const Builder::WaitingContent &waiting : builder->waitingContent()) {
+        auto *late = dynamic_cast<LateContent *>(waiting.container);
+        late->setContentBuilder([this, topLevel = QPointer<QObject>(topLevel), builder, definition, waiting] {
+            if (!builder->buildContent(*waiting.node, waiting.container, waiting.path)) {
+                reportError(builder->errors().front().toString());
+                return;
+            }
+            const auto entry = std::find_if(m_objects.begin(), m_objects.end(),
+                                            [&](const TopLevel &object) { return object.object == topLevel; });
+            if (entry != m_objects.end()) {
+                // Stored order is depth first: the new components follow their container.
+                const auto at = std::find(entry->components.begin(), entry->components.end(), waiting.container);
+                if (at != entry->components.end())
+                    entry->components.insert(at + 1, builder->components().begin(), builder->components().end());
+            }
+            handOutContentBuilders(topLevel, builder, definition);
+            m_waiting.complete([this](const QString &name) { return findTopLevel(name); });
+        });
+    }
+}
+
+LateContent *Application::firstWaitingContent() const
+{
+    for (const TopLevel &entry : m_objects)
+        for (const QPointer<QObject> &component : entry.components)
+            if (auto *late = dynamic_cast<LateContent *>(component.data()); late && late->contentWaiting())
+                return late;
+    return nullptr;
+}
+
+void Application::buildAllContent()
+{
+    // Content built can hold further waiting content; it joins the components as it is built.
+    while (LateContent *late = firstWaitingContent())
+        late->buildContent();
 }
 
 QObject *Application::findTopLevel(const QString &name) const

@@ -14,8 +14,11 @@
 
 namespace forms {
 
+class Builder;
 class KindRegistry;
+class LateContent;
 struct LoadError;
+struct Node;
 
 /// Modal boxes go through here, so that tests can see them without blocking.
 class MessagePresenter {
@@ -78,6 +81,15 @@ public:
     QObject *createTopLevel(const QString &className, const QString &resourcePath, const KindRegistry &kinds,
                             QString *error);
 
+    /// From now on, objects created leave the content of containers nobody sees at start (pages
+    /// not shown) to be built when first shown; their components then join components(). @p kinds
+    /// passed to createTopLevel must outlive such objects.
+    void setContentBuiltLate(bool late) { m_contentLate = late; }
+    /// Builds every content still waiting, so that the whole of each object exists: for tools and
+    /// checks that read the complete tree. An error in it is reported as one raised while a message
+    /// was handled.
+    void buildAllContent();
+
     /// An existing top-level object by name, windows first, then non-visual modules; any letter case.
     QObject *findTopLevel(const QString &name) const;
     /// The top-level objects in creation order.
@@ -107,6 +119,10 @@ public:
     void reportError(const QString &message, ErrorKind kind = ErrorKind::Error);
 
 private:
+    void handOutContentBuilders(QObject *topLevel, const std::shared_ptr<Builder> &builder,
+                                const std::shared_ptr<const Node> &definition);
+    LateContent *firstWaitingContent() const;
+
     QString m_title;
     std::shared_ptr<MessagePresenter> m_presenter;
     std::shared_ptr<ShowStateProvider> m_showState;
@@ -117,6 +133,7 @@ private:
     };
     std::vector<TopLevel> m_objects;
     QPointer<QWidget> m_mainWindow;
+    bool m_contentLate = false;
 };
 
 } // namespace forms

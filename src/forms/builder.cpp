@@ -12,19 +12,63 @@
 
 namespace forms {
 
-Builder::Builder(const KindRegistry &kinds, WaitingReferences &waiting) : m_kinds(kinds), m_waiting(waiting) {}
+namespace {
+
+void countIdentifierUses(const Value &value, QHash<QString, int> &uses)
+{
+    if (value.type == Value::Type::Identifier)
+        for (const QString &part : value.text.split(u'.'))
+            ++uses[part.toLower()];
+    for (const Value &item : value.list)
+        countIdentifierUses(item, uses);
+    for (const std::vector<Property> &item : value.items)
+        for (const Property &property : item)
+            countIdentifierUses(property.value, uses);
+}
+
+/// Every identifier the settings of @p node and the components below it use, by dotted part: a
+/// reference names a component by one of them.
+void countIdentifierUses(const Node &node, QHash<QString, int> &uses)
+{
+    for (const Property &property : node.properties)
+        countIdentifierUses(property.value, uses);
+    for (const Node &child : node.children)
+        countIdentifierUses(child, uses);
+}
+
+void collectNames(const Node &node, QStringList &names)
+{
+    for (const Node &child : node.children) {
+        names.append(child.name.toLower());
+        collectNames(child, names);
+    }
+}
+
+} // namespace
+
+Builder::Builder(const KindRegistry &kinds, WaitingReferences &waiting, bool lateContent)
+    : m_kinds(kinds), m_waiting(waiting), m_lateContent(lateContent)
+{
+}
 
 void Builder::error(const SourceLocation &location, const QString &path, const QString &message)
 {
     m_errors.push_back({location, path, message});
 }
 
-bool Builder::build(const Node &root, QObject *rootObject)
+void Builder::restart()
 {
     m_errors.clear();
     m_components.clear();
     m_references.clear();
+    m_waitingContent.clear();
+}
+
+bool Builder::build(const Node &root, QObject *rootObject)
+{
+    restart();
     m_byName.clear();
+    m_identifierUses.clear();
 
     QHash<QString, QString> names;
     for (const Node &child : root.children)
@@ -32,22 +76,54 @@ bool Builder::build(const Node &root, QObject *rootObject)
     if (!m_errors.empty())
         return false;
 
+    m_rootName = root.name;
+    m_rootObject = rootObject;
+    if (m_lateContent)
+        countIdentifierUses(root, m_identifierUses);
     rootObject->setObjectName(root.name);
     m_components.push_back(rootObject);
     applySettings(root, rootObject, root.name);
     buildChildren(root, rootObject, root.name);
     if (!m_errors.empty())
         return false;
-    resolveReferences(root, rootObject);
+    resolveReferences();
     if (!m_errors.empty())
         return false;
+    finishLoading(qobject_cast<QWidget *>(rootObject));
+    return true;
+}
+
+bool Builder::buildContent(const Node &node, QObject *container, const QString &path)
+{
+    restart();
+    buildChildren(node, container, path);
+    if (m_errors.empty())
+        resolveReferences();
+    if (!m_errors.empty()) {
+        // Nothing half-built stays: the new children go, and with them everything below them.
+        std::vector<QObject *> children;
+        for (QObject *component : m_components) {
+            m_byName.remove(component->objectName().toLower());
+            if (component->parent() == container)
+                children.push_back(component);
+        }
+        qDeleteAll(children);
+        m_components.clear();
+        m_waitingContent.clear();
+        return false;
+    }
+    finishLoading(qobject_cast<QWidget *>(container));
+    return true;
+}
+
+void Builder::finishLoading(QWidget *namingRoot)
+{
     // Children finish before their containers, as the stored order is read depth first.
     for (auto it = m_components.rbegin(); it != m_components.rend(); ++it)
         if (auto *loadable = dynamic_cast<Loadable *>(*it))
             loadable->loaded();
-    if (auto *widget = qobject_cast<QWidget *>(rootObject))
-        nameWhenAssistiveToolsAsk(widget);
-    return true;
+    if (namingRoot)
+        nameWhenAssistiveToolsAsk(namingRoot);
 }
 
 bool Builder::validate(const Node &node, const QString &path, QHash<QString, QString> &names)
@@ -78,7 +154,10 @@ void Builder::buildChildren(const Node &node, QObject *object, const QString &pa
         m_byName.insert(childNode.name.toLower(), child);
         m_components.push_back(child);
         applySettings(childNode, child, childPath);
-        buildChildren(childNode, child, childPath);
+        if (contentWaits(node, childNode, child))
+            m_waitingContent.push_back({child, &childNode, childPath});
+        else
+            buildChildren(childNode, child, childPath);
         if (Control *control = Control::of(child); control && !control->isWindowed())
             nonWindowed.push_back(control->widget());
     }
@@ -126,14 +205,32 @@ void Builder::applySettings(const Node &node, QObject *object, const QString &pa
     }
 }
 
-void Builder::resolveReferences(const Node &root, QObject *rootObject)
+bool Builder::contentWaits(const Node &holder, const Node &node, QObject *object) const
+{
+    const auto *late = dynamic_cast<const LateContent *>(object);
+    return m_lateContent && late && !node.children.empty() && late->contentCanWait(holder, node) && !namedFromOutside(node);
+}
+
+bool Builder::namedFromOutside(const Node &node) const
+{
+    // A component that a reference from elsewhere names must exist when that reference is resolved.
+    QStringList names;
+    collectNames(node, names);
+    QHash<QString, int> inside;
+    for (const Node &child : node.children)
+        countIdentifierUses(child, inside);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString &name) { return m_identifierUses.value(name) > inside.value(name); });
+}
+
+void Builder::resolveReferences()
 {
     for (const PendingReference &reference : m_references) {
         const qsizetype dot = reference.target.indexOf(u'.');
         const QString head = dot < 0 ? reference.target : reference.target.left(dot);
         QObject *target = nullptr;
-        if (head.compare(root.name, Qt::CaseInsensitive) == 0 && dot >= 0) {
-            target = findComponent(rootObject, reference.target.mid(dot + 1));
+        if (head.compare(m_rootName, Qt::CaseInsensitive) == 0 && dot >= 0) {
+            target = findComponent(m_rootObject, reference.target.mid(dot + 1));
         } else if (QObject *first = m_byName.value(head.toLower())) {
             target = dot < 0 ? first : findComponent(first, reference.target.mid(dot + 1));
         } else if (dot >= 0) {

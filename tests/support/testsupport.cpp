@@ -32,6 +32,9 @@ StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevel
     options.classes = std::move(classes);
     program = std::make_unique<app::Program>(options);
     startResult = program->start();
+    // Checks read the whole window: pages not shown at start are built now rather than on first show.
+    if (startResult == 0)
+        program->application().buildAllContent();
 }
 
 QWidget *StartedProgram::window() const

@@ -107,6 +107,7 @@ QList<int> reachablePages(const forms::PageControl *pages)
 std::vector<QJsonObject> dumpAll(forms::Application &application)
 {
     std::vector<QJsonObject> lines;
+    application.buildAllContent();
     for (QObject *topLevel : application.topLevelObjects()) {
         const std::vector<QObject *> components = application.components(topLevel);
         std::map<QObject *, bool> showing;

@@ -156,6 +156,20 @@ PageControl::PageControl(QWidget *parent) : QWidget(parent), Control(this), m_ta
     connect(m_tabBar, &PageTabBar::stepRequested, this, [this](bool forward) { selectNextPage(forward, false); });
 }
 
+bool PageControl::showsAtStart(const Node &pages, const Node &page)
+{
+    const auto named = [&pages](const QString &name) {
+        return std::find_if(pages.children.begin(), pages.children.end(),
+                            [&](const Node &child) { return child.name.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    auto active = pages.children.end();
+    if (const Property *stored = pages.find(QStringLiteral("ActivePage")); stored && stored->value.type == Value::Type::Identifier)
+        active = named(stored->value.text.section(u'.', -1));
+    if (active == pages.children.end())
+        active = std::find_if(pages.children.begin(), pages.children.end(), [&](const Node &child) { return child.kind == page.kind; });
+    return active != pages.children.end() && &*active == &page;
+}
+
 QList<TabSheet *> PageControl::pages() const
 {
     return findChildren<TabSheet *>(QString(), Qt::FindDirectChildrenOnly);
@@ -252,6 +266,8 @@ void PageControl::loaded()
 void PageControl::showPage(int index)
 {
     const QList<TabSheet *> all = pages();
+    if (index >= 0 && index < all.size())
+        all[index]->buildContent();
     QWidget *focus = QApplication::focusWidget();
     bool focusWasInPage = false;
     for (TabSheet *page : all)

@@ -78,6 +78,10 @@ public:
     bool multiLine() const { return m_multiLine; }
     void setMultiLine(bool multiLine);
 
+    /// Whether @p page is the page that the page control stored as @p pages shows at start: the one
+    /// its ActivePage names, else its first.
+    static bool showsAtStart(const Node &pages, const Node &page);
+
     /// The pages in stored order.
     QList<TabSheet *> pages() const;
     QTabBar *tabBar() const { return m_tabBar; }

@@ -15,6 +15,12 @@ TabSheet::TabSheet(QWidget *parent) : QWidget(parent), Control(this)
         hide();  // belongs to no page control: nothing can show it
 }
 
+bool TabSheet::contentCanWait(const Node &holder, const Node &self) const
+{
+    // Outside a page control nothing ever shows the page.
+    return !qobject_cast<const PageControl *>(parentWidget()) || !PageControl::showsAtStart(holder, self);
+}
+
 QSize TabSheet::storedClientSize() const
 {
     // A page is laid out in its page control's page area.

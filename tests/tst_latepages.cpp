@@ -1,0 +1,162 @@
+// Pages not shown at start are built when first shown: the window a user reaches page by page is the
+// window built whole at start, and content that cannot be built says so when its page is shown.
+
+#include "app/kinds.h"
+#include "dump.h"
+#include "forms/controls/label.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/tabsheet.h"
+#include "forms/controls/window.h"
+#include "forms/focuswalk.h"
+#include "support/testsupport.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+struct Started {
+    std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
+    std::unique_ptr<app::Program> program;
+    QWidget *window = nullptr;
+};
+
+/// The real program, its pages built at start or on first show, with its window shown.
+void start(Started &started, bool pagesBuiltLate)
+{
+    app::ProgramOptions options;
+    options.executablePath = QStringLiteral("ContasReceber");
+    options.presenter = started.presenter;
+    options.showState = std::make_shared<forms::FixedShowState>(forms::ShowState::Normal);
+    options.pagesBuiltLate = pagesBuiltLate;
+    started.program = std::make_unique<app::Program>(options);
+    QCOMPARE(started.program->start(), 0);
+    started.program->application().showMainWindow();
+    started.window = started.program->receivablesWindow();
+    started.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(started.window));
+}
+
+QString focusedControl()
+{
+    const forms::Control *control = forms::owningControl(QApplication::focusWidget());
+    return control ? control->widget()->objectName() : QStringLiteral("(none)");
+}
+
+/// Every reachable page in turn, reached with Ctrl+Tab on the tab strip: the controls the tab walk
+/// stops at on it, in order, once round the window (grids keep the Tab key itself, so the walk is
+/// taken as the window takes it).
+QStringList tabWalks(QWidget *window)
+{
+    QWidget *strip = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"))->tabBar();
+    QStringList walks;
+    for (int page = 0; page < 3; ++page) {
+        strip->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int step = 0; step < 500; ++step) {
+            forms::moveFocus(window, true);
+            if (QApplication::focusWidget() == strip)
+                break;
+            stops.append(focusedControl());
+        }
+        walks.append(stops.join(u' '));
+        QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier);
+    }
+    return walks;
+}
+
+QStringList dumpLines(forms::Application &application)
+{
+    QStringList lines;
+    for (const QJsonObject &line : formdump::dumpAll(application))
+        lines.append(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+    return lines;
+}
+
+QStringList componentNames(forms::Application &application, const QObject *topLevel)
+{
+    QStringList names;
+    for (const QObject *component : application.components(topLevel))
+        names.append(component->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestLatePages : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesBuiltOnFirstShowAreThePagesBuiltAtStart();
+    void contentIsBuiltOnceWhenFirstNeeded();
+};
+
+void TestLatePages::pagesBuiltOnFirstShowAreThePagesBuiltAtStart()
+{
+    QStringList eagerWalks;
+    QStringList eagerDump;
+    {
+        Started eager;
+        start(eager, false);
+        eagerWalks = tabWalks(eager.window);
+        eagerDump = dumpLines(eager.program->application());
+    }
+
+    Started late;
+    start(late, true);
+    // The registration page, the analysis page and the reports page wait for their first show.
+    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("DBGrid1")));
+    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
+    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("DBChart1")));
+    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));
+
+    QCOMPARE(tabWalks(late.window), eagerWalks);
+    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
+    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("DBChart1")));
+    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));  // its tab is hidden
+
+    const QStringList lateDump = dumpLines(late.program->application());
+    QCOMPARE(lateDump.size(), eagerDump.size());
+    for (qsizetype i = 0; i < lateDump.size(); ++i)
+        QCOMPARE(lateDump[i], eagerDump[i]);
+    QVERIFY(late.presenter->boxes.empty());
+}
+
+void TestLatePages::contentIsBuiltOnceWhenFirstNeeded()
+{
+    auto presenter = std::make_shared<testing::RecordingPresenter>();
+    forms::Application application(QStringLiteral("Late"), presenter, nullptr);
+    const QString path = QStringLiteral(":/fixtures/latepages.form");
+    QString error;
+    // Built whole at start, the wrong setting on the second page stops the start.
+    QVERIFY(!application.createTopLevel(QStringLiteral("TLateWindow"), path, app::standardKinds(), &error));
+    QVERIFY(error.contains(QStringLiteral("Edit has no setting Nonsense")));
+
+    application.setContentBuiltLate(true);
+    auto *window = qobject_cast<QWidget *>(application.createTopLevel(QStringLiteral("TLateWindow"), path, app::standardKinds(), &error));
+    QVERIFY2(window, qPrintable(error));
+    // A page whose content a reference from elsewhere names is built at start.
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("Linked")));
+    QCOMPARE(window->findChild<forms::Label *>(QStringLiteral("FirstLabel"))->focusControl(),
+             window->findChild<QWidget *>(QStringLiteral("Linked")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Box")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Plain")));
+    QVERIFY(presenter->boxes.empty());
+
+    auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("Pages"));
+    auto *second = window->findChild<forms::TabSheet *>(QStringLiteral("Second"));
+    pages->setActivePage(second);
+    QCOMPARE(presenter->boxes.size(), size_t(1));
+    QVERIFY(presenter->boxes[0].text.contains(QStringLiteral("Edit has no setting Nonsense")));
+    QVERIFY(second->findChildren<QWidget *>().isEmpty());  // nothing half-built stays
+    pages->setActivePage(window->findChild<forms::TabSheet *>(QStringLiteral("First")));
+    pages->setActivePage(second);
+    QCOMPARE(presenter->boxes.size(), size_t(1));  // tried once only
+
+    application.buildAllContent();
+    QCOMPARE(componentNames(application, window),
+             QStringList({"LateWindow", "Pages", "First", "FirstLabel", "Second", "Third", "Linked", "Fourth", "Plain"}));
+    QCOMPARE(presenter->boxes.size(), size_t(1));
+}
+
+QTEST_MAIN(TestLatePages)
+#include "tst_latepages.moc"
