@@ -1,0 +1,71 @@
+// The first-show benchmark's probe: the program's real start-up path up to the main window's first
+// frame, then each page named on the command line shown as a click on its tab shows it; the last one
+// is shown inside firstShow(), which bench/pageshow counts (callgrind --toggle-collect), laid out and
+// painted before the process ends.
+
+#include "app/program.h"
+#include "forms/controls/pagecontrol.h"
+#include "forms/controls/tabsheet.h"
+#include "support/printingpresenter.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+/// Waits for @p window's first painted frame.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget *window) { window->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+bool showPage(QWidget *window, const QString &name)
+{
+    auto *page = window->findChild<forms::TabSheet *>(name);
+    auto *pages = page ? qobject_cast<forms::PageControl *>(page->parentWidget()) : nullptr;
+    if (!pages)
+        return false;
+    pages->setActivePage(page);
+    QCoreApplication::sendPostedEvents();
+    window->repaint();
+    return true;
+}
+
+// Kept out of line under its own name: the benchmark collects instructions inside it only.
+[[gnu::noinline]] bool firstShow(QWidget *window, const QString &name)
+{
+    return showPage(window, name);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: pageshow_probe [PAGE...] PAGE\n");
+        return 2;
+    }
+    int qtArgc = 1;
+    QApplication qtApplication(qtArgc, argv);
+    app::Program program(tools::toolProgramOptions());
+    if (program.start() != 0)
+        return 1;
+    QWidget *window = program.application().mainWindow();
+    FirstPaint firstPaint(window);
+    program.application().showMainWindow();
+    while (!firstPaint.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!showPage(window, QString::fromLocal8Bit(argv[i])))
+            return 2;
+    return firstShow(window, QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 2;
+}
