@@ -143,10 +143,7 @@ const Control::CommonSetting *Control::commonSetting(const QString &name)
              c.m_storedColor = v;
              c.applyStoredColor(v);
          })},
-        {QLatin1String("FontColor"), converted<toColour>([](Control &c, const QColor &v) {
-             c.m_storedFontColor = v;
-             c.applyStoredFontColor(v);
-         })},
+        {QLatin1String("FontColor"), converted<toColour>([](Control &c, const QColor &v) { c.applyStoredFontColor(v); })},
         {QLatin1String("Font"), converted<toFont>([](Control &c, const QFont &v) { c.widget()->setFont(v); })},
         {QLatin1String("Align"), converted<toAlign>([](Control &c, Align v) { c.m_align = v; })},
         {QLatin1String("Anchors"), converted<toAnchors>([](Control &c, int v) { c.m_anchors = v; })},

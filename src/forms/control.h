@@ -113,7 +113,6 @@ private:
     QString m_skinSection;
     bool m_skinCustomColor = false;
     QColor m_storedColor;
-    QColor m_storedFontColor;
 };
 
 /// The controls directly inside @p container (none of them a window), in stored order: raising
