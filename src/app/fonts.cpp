@@ -1,8 +1,10 @@
 #include "app/fonts.h"
 
+#include "forms/values.h"
+
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace app {
 
@@ -21,6 +23,15 @@ void registerFonts()
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+}
+
+EmbeddedFonts::EmbeddedFonts() : m_firstEngine(QStringLiteral("Tahoma"))
+{
+    registerFonts();
+    // The window's text is 8 points; a style strategy of its own keeps this font apart from theirs.
+    m_firstEngine.setPixelSize(forms::pointsToPixels(8));
+    m_firstEngine.setStyleStrategy(QFont::NoFontMerging);
+    QFontMetrics(m_firstEngine).leading();
 }
 
 } // namespace app

@@ -46,7 +46,7 @@ Program::~Program()
 
 int Program::start()
 {
-    registerFonts();
+    m_fonts.emplace();
     // The application's own icon, held by the application object: task bars and window switchers
     // show it for the window. The desktop entry installed with the program has the same name.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/mainicon.png")));
@@ -81,6 +81,7 @@ void Program::shutdown()
 {
     if (m_application)
         m_application->destroyObjects();
+    m_fonts.reset();
 }
 
 forms::Window *Program::receivablesWindow() const

@@ -4,9 +4,11 @@
 // destroy the objects in reverse order.
 
 #include "forms/application.h"
+#include "app/fonts.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -52,6 +54,7 @@ public:
 private:
     ProgramOptions m_options;
     std::unique_ptr<forms::Application> m_application;
+    std::optional<EmbeddedFonts> m_fonts;
 };
 
 } // namespace app
