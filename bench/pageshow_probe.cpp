@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -49,8 +50,12 @@ bool showPage(QWidget *window, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: pageshow_probe [PAGE...] PAGE\n");
+    // --idle: the pages are shown once the loop has built what waits after the first frame, as a
+    // user switching a moment after start finds them; without it, at once, before any is built.
+    const bool afterIdle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
+    const int firstPage = afterIdle ? 2 : 1;
+    if (argc <= firstPage) {
+        std::fprintf(stderr, "usage: pageshow_probe [--idle] [PAGE...] PAGE\n");
         return 2;
     }
     int qtArgc = 1;
@@ -58,13 +63,16 @@ int main(int argc, char *argv[])
     app::Program program(tools::toolProgramOptions());
     if (program.start() != 0)
         return 1;
-    QWidget *window = program.application().mainWindow();
+    forms::Application &application = program.application();
+    QWidget *window = application.mainWindow();
     FirstPaint firstPaint(window);
-    program.application().showMainWindow();
-    while (!firstPaint.painted)
+    application.showMainWindow();
+    if (afterIdle)
+        application.buildWaitingContentAfterFirstFrame();
+    while (!firstPaint.painted || (afterIdle && application.contentWaiting()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = firstPage; i + 1 < argc; ++i)
         if (!showPage(window, QString::fromLocal8Bit(argv[i])))
             return 2;
     return firstShow(window, QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 2;

@@ -21,8 +21,10 @@ struct Started {
     QWidget *window = nullptr;
 };
 
+enum class AfterFirstFrame { Wait, BuildWaitingContent };
+
 /// The real program, its pages built at start or on first show, with its window shown.
-void start(Started &started, bool pagesBuiltLate)
+void start(Started &started, bool pagesBuiltLate, AfterFirstFrame after = AfterFirstFrame::Wait)
 {
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("ContasReceber");
@@ -32,6 +34,8 @@ void start(Started &started, bool pagesBuiltLate)
     started.program = std::make_unique<app::Program>(options);
     QCOMPARE(started.program->start(), 0);
     started.program->application().showMainWindow();
+    if (after == AfterFirstFrame::BuildWaitingContent)
+        started.program->application().buildWaitingContentAfterFirstFrame();
     started.window = started.program->receivablesWindow();
     started.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(started.window));
@@ -88,6 +92,7 @@ class TestLatePages : public QObject {
 private slots:
     void pagesBuiltOnFirstShowAreThePagesBuiltAtStart();
     void contentIsBuiltOnceWhenFirstNeeded();
+    void waitingContentIsBuiltAfterTheFirstFrame();
 };
 
 void TestLatePages::pagesBuiltOnFirstShowAreThePagesBuiltAtStart()
@@ -156,6 +161,28 @@ void TestLatePages::contentIsBuiltOnceWhenFirstNeeded()
     QCOMPARE(componentNames(application, window),
              QStringList({"LateWindow", "Pages", "First", "FirstLabel", "Second", "Third", "Linked", "Fourth", "Plain"}));
     QCOMPARE(presenter->boxes.size(), size_t(1));
+}
+
+void TestLatePages::waitingContentIsBuiltAfterTheFirstFrame()
+{
+    Started late;
+    start(late, true, AfterFirstFrame::BuildWaitingContent);
+    forms::Application &application = late.program->application();
+    QWidget *focusBefore = QApplication::focusWidget();
+    // One container per pass of the loop: a bounded number of passes builds them all.
+    for (int pass = 0; pass < 100 && application.contentWaiting(); ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(!application.contentWaiting());
+
+    // Built, but nothing a user sees has moved: the same page, the same focus, nothing shown.
+    auto *registration = late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA"));
+    QVERIFY(registration);
+    QVERIFY(!registration->isVisible());
+    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));
+    auto *pages = late.window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
+    QCOMPARE(pages->activePage()->objectName(), QStringLiteral("PagConsulta"));
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    QVERIFY(late.presenter->boxes.empty());
 }
 
 QTEST_MAIN(TestLatePages)

@@ -7,7 +7,9 @@
 #include "forms/reader.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 namespace forms {
@@ -157,6 +159,31 @@ void Application::buildAllContent()
         late->buildContent();
 }
 
+void Application::buildWaitingContentAfterFirstFrame()
+{
+    if (m_mainWindow && contentWaiting())
+        m_mainWindow->installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // Zero timers run once the loop has handled what is pending, so the frame is out first, and
+    // input that comes meanwhile is handled between two containers.
+    if (watched == m_mainWindow && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Application::buildNextWaitingContent);
+    }
+    return false;
+}
+
+void Application::buildNextWaitingContent()
+{
+    if (LateContent *late = firstWaitingContent()) {
+        late->buildContent();
+        QTimer::singleShot(0, this, &Application::buildNextWaitingContent);
+    }
+}
+
 QObject *Application::findTopLevel(const QString &name) const
 {
     for (bool windows : {true, false}) {
@@ -210,6 +237,7 @@ void Application::showMainWindow()
 int Application::run()
 {
     showMainWindow();
+    buildWaitingContentAfterFirstFrame();
     return QApplication::exec();
 }
 

@@ -89,6 +89,12 @@ public:
     /// checks that read the complete tree. An error in it is reported as one raised while a message
     /// was handled.
     void buildAllContent();
+    /// Whether some content still waits to be built.
+    bool contentWaiting() const { return firstWaitingContent() != nullptr; }
+    /// Once the main window has painted its first frame, builds the content still waiting one
+    /// container per pass of the loop, so that a first switch to a page finds it built and only
+    /// shows it. A page shown before then is built on its show, as without this.
+    void buildWaitingContentAfterFirstFrame();
 
     /// An existing top-level object by name, windows first, then non-visual modules; any letter case.
     QObject *findTopLevel(const QString &name) const;
@@ -97,7 +103,8 @@ public:
     /// The components of a top-level object in stored order, the object itself first.
     std::vector<QObject *> components(const QObject *topLevel) const;
 
-    /// Shows the main window as the start-up show state asks and runs the loop until it closes.
+    /// Shows the main window as the start-up show state asks, builds the waiting content after its
+    /// first frame, and runs the loop until it closes.
     int run();
     /// Applies the start-up show state to the main window and shows it (or minimises).
     void showMainWindow();
@@ -118,7 +125,11 @@ public:
     /// title, unless it is a silent abort; the loop goes on.
     void reportError(const QString &message, ErrorKind kind = ErrorKind::Error);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildNextWaitingContent();
     void handOutContentBuilders(QObject *topLevel, const std::shared_ptr<Builder> &builder,
                                 const std::shared_ptr<const Node> &definition);
     LateContent *firstWaitingContent() const;
