@@ -15,30 +15,14 @@
 
 namespace {
 
-struct Started {
-    std::shared_ptr<testing::RecordingPresenter> presenter = std::make_shared<testing::RecordingPresenter>();
-    std::unique_ptr<app::Program> program;
-    QWidget *window = nullptr;
-};
-
-enum class AfterFirstFrame { Wait, BuildWaitingContent };
-
-/// The real program, its pages built at start or on first show, with its window shown.
-void start(Started &started, bool pagesBuiltLate, AfterFirstFrame after = AfterFirstFrame::Wait)
+/// The real program shown, its pages built at start or as the program builds them.
+std::unique_ptr<testing::StartedProgram> start(testing::Pages pages)
 {
-    app::ProgramOptions options;
-    options.executablePath = QStringLiteral("ContasReceber");
-    options.presenter = started.presenter;
-    options.showState = std::make_shared<forms::FixedShowState>(forms::ShowState::Normal);
-    options.pagesBuiltLate = pagesBuiltLate;
-    started.program = std::make_unique<app::Program>(options);
-    QCOMPARE(started.program->start(), 0);
-    started.program->application().showMainWindow();
-    if (after == AfterFirstFrame::BuildWaitingContent)
-        started.program->application().buildWaitingContentAfterFirstFrame();
-    started.window = started.program->receivablesWindow();
-    started.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(started.window));
+    auto started = std::make_unique<testing::StartedProgram>(
+        forms::ShowState::Normal, app::ProgramOptions::defaultClasses(), pages);
+    if (started->startResult == 0)
+        started->show();
+    return started;
 }
 
 QString focusedControl()
@@ -100,30 +84,31 @@ void TestLatePages::pagesBuiltOnFirstShowAreThePagesBuiltAtStart()
     QStringList eagerWalks;
     QStringList eagerDump;
     {
-        Started eager;
-        start(eager, false);
-        eagerWalks = tabWalks(eager.window);
-        eagerDump = dumpLines(eager.program->application());
+        const auto eager = start(testing::Pages::AtStart);
+        QCOMPARE(eager->startResult, 0);
+        eagerWalks = tabWalks(eager->window());
+        eagerDump = dumpLines(eager->application());
     }
 
-    Started late;
-    start(late, true);
+    const auto started = start(testing::Pages::Late);
+    QCOMPARE(started->startResult, 0);
+    QWidget *window = started->window();
     // The registration page, the analysis page and the reports page wait for their first show.
-    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("DBGrid1")));
-    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
-    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("DBChart1")));
-    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("DBGrid1")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("DBChart1")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("GroupBox2")));
 
-    QCOMPARE(tabWalks(late.window), eagerWalks);
-    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
-    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("DBChart1")));
-    QVERIFY(!late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));  // its tab is hidden
+    QCOMPARE(tabWalks(window), eagerWalks);
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA")));
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("DBChart1")));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("GroupBox2")));  // its tab is hidden
 
-    const QStringList lateDump = dumpLines(late.program->application());
+    const QStringList lateDump = dumpLines(started->application());
     QCOMPARE(lateDump.size(), eagerDump.size());
     for (qsizetype i = 0; i < lateDump.size(); ++i)
         QCOMPARE(lateDump[i], eagerDump[i]);
-    QVERIFY(late.presenter->boxes.empty());
+    QVERIFY(started->presenter->boxes.empty());
 }
 
 void TestLatePages::contentIsBuiltOnceWhenFirstNeeded()
@@ -165,9 +150,13 @@ void TestLatePages::contentIsBuiltOnceWhenFirstNeeded()
 
 void TestLatePages::waitingContentIsBuiltAfterTheFirstFrame()
 {
-    Started late;
-    start(late, true, AfterFirstFrame::BuildWaitingContent);
-    forms::Application &application = late.program->application();
+    testing::StartedProgram late(forms::ShowState::Normal, app::ProgramOptions::defaultClasses(),
+                                 testing::Pages::Late);
+    QCOMPARE(late.startResult, 0);
+    forms::Application &application = late.application();
+    application.showMainWindow();
+    application.buildWaitingContentAfterFirstFrame();
+    late.show();
     QWidget *focusBefore = QApplication::focusWidget();
     // One container per pass of the loop: a bounded number of passes builds them all.
     for (int pass = 0; pass < 100 && application.contentWaiting(); ++pass)
@@ -175,11 +164,11 @@ void TestLatePages::waitingContentIsBuiltAfterTheFirstFrame()
     QVERIFY(!application.contentWaiting());
 
     // Built, but nothing a user sees has moved: the same page, the same focus, nothing shown.
-    auto *registration = late.window->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA"));
+    auto *registration = late.window()->findChild<QWidget *>(QStringLiteral("EditNUM_NOTA"));
     QVERIFY(registration);
     QVERIFY(!registration->isVisible());
-    QVERIFY(late.window->findChild<QWidget *>(QStringLiteral("GroupBox2")));
-    auto *pages = late.window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
+    QVERIFY(late.window()->findChild<QWidget *>(QStringLiteral("GroupBox2")));
+    auto *pages = late.window()->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->activePage()->objectName(), QStringLiteral("PagConsulta"));
     QCOMPARE(QApplication::focusWidget(), focusBefore);
     QVERIFY(late.presenter->boxes.empty());

@@ -23,17 +23,18 @@ void useDesktopScreen()
         qFatal("cannot write the offscreen screen's configuration");
 }
 
-StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevelClass> classes)
+StartedProgram::StartedProgram(forms::ShowState state, std::vector<app::TopLevelClass> classes, Pages pages)
 {
     app::ProgramOptions options;
     options.executablePath = QStringLiteral("/opt/contas/ContasReceber");
     options.presenter = presenter;
     options.showState = std::make_shared<forms::FixedShowState>(state);
     options.classes = std::move(classes);
+    options.pagesBuiltLate = pages != Pages::AtStart;
     program = std::make_unique<app::Program>(options);
     startResult = program->start();
     // Checks read the whole window: pages not shown at start are built now rather than on first show.
-    if (startResult == 0)
+    if (startResult == 0 && pages == Pages::Whole)
         program->application().buildAllContent();
 }
 

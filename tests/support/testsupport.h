@@ -55,6 +55,13 @@ private:
 /// the test class's initMain(), before the application object exists.
 void useDesktopScreen();
 
+/// When the pages nobody sees at start are built.
+enum class Pages {
+    Whole,    ///< on first show as the program builds them, then at once: checks read the whole window
+    AtStart,  ///< by the builder at start, as tools and direct builds do
+    Late,     ///< on first show only, as the program builds them
+};
+
 /// The real program, started through the real path with recorded boxes.
 struct StartedProgram {
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
@@ -62,7 +69,8 @@ struct StartedProgram {
     int startResult = -1;
 
     explicit StartedProgram(forms::ShowState state = forms::ShowState::Normal,
-                            std::vector<app::TopLevelClass> classes = app::ProgramOptions::defaultClasses());
+                            std::vector<app::TopLevelClass> classes = app::ProgramOptions::defaultClasses(),
+                            Pages pages = Pages::Whole);
 
     forms::Application &application() { return program->application(); }
     QWidget *window() const;
