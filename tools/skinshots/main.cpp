@@ -58,6 +58,8 @@ int main(int argc, char *argv[])
     app::Program program(options);
     if (program.start() != 0)
         return 1;
+    // The pages shot are reached through the page controls, so none may still wait for its first show.
+    program.application().buildAllContent();
     program.application().showMainWindow();
     QWidget *window = program.receivablesWindow();
     auto *pages = window->findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
