@@ -5,7 +5,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 namespace skin::paint {
 namespace {
@@ -30,6 +35,59 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
+QPen borderPen(const QColor &colour, int width)
+{
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void strokedOutline(QPainter &painter, const QRect &rect, const QColor &colour, int radius, int width)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(borderPen(colour, width));
+    const qreal inset = width / 2.0;
+    painter.drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset)));
+    painter.restore();
+}
+
+/// Whether a filled rectangle lays down exactly the pixels an opaque stroke along its middle would:
+/// device pixels and the painter's coincide, and nothing blends a pixel painted twice differently.
+bool paintsWholePixels(const QPainter &painter)
+{
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+        && transform.dy() == std::round(transform.dy()) && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+/// The four rounded corners of @p rect as open pieces, each the arc a rounded rectangle of
+/// @p radius has there with @p lead more of the edges on either side.
+QPainterPath cornerPieces(const QRectF &rect, qreal radius, qreal lead)
+{
+    const qreal x = rect.x();
+    const qreal y = rect.y();
+    const qreal w = rect.width();
+    const qreal h = rect.height();
+    const qreal d = 2 * radius;
+    QPainterPath path;
+    path.moveTo(x, y + radius + lead);
+    path.arcTo(x, y, d, d, 180, -90);
+    path.lineTo(x + radius + lead, y);
+    path.moveTo(x + w - radius - lead, y);
+    path.arcTo(x + w - d, y, d, d, 90, -90);
+    path.lineTo(x + w, y + radius + lead);
+    path.moveTo(x + w, y + h - radius - lead);
+    path.arcTo(x + w - d, y + h - d, d, d, 0, -90);
+    path.lineTo(x + w - radius - lead, y + h);
+    path.moveTo(x + radius + lead, y + h);
+    path.arcTo(x, y + h - d, d, d, 270, -90);
+    path.lineTo(x, y + h - radius - lead);
+    return path;
+}
+
 } // namespace
 
 void fill(QPainter &painter, const QRect &rect, const Fill &fill, int radius)
@@ -46,15 +104,32 @@ void outline(QPainter &painter, const QRect &rect, const QColor &colour, int rad
 {
     if (width <= 0 || !colour.isValid())
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
-    painter.setBrush(Qt::NoBrush);
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
+    // Stroking the whole border costs far more than the border's few pixels: the straight runs are
+    // whole pixels of the colour, so they are filled, and only the rounded corners are stroked.
     const qreal inset = width / 2.0;
-    painter.drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset)));
-    painter.restore();
+    const qreal arc = radius - inset;
+    const int corner = arc > 0 ? radius + width : 0;
+    const int side = std::max(corner, width);
+    const int lead = width + 1; // how far a corner's stroke runs on along each edge, past its corner
+    const bool whole = colour.alpha() == 255 && paintsWholePixels(painter) && rect.width() > 2 * (corner + lead + width)
+        && rect.height() > 2 * (corner + lead + width);
+    if (!whole) {
+        strokedOutline(painter, rect, colour, radius, width);
+        return;
+    }
+    if (arc > 0) {
+        // Each corner's stroke ends inside a straight run, which is filled over it afterwards.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(borderPen(colour, width));
+        painter.drawPath(cornerPieces(QRectF(rect).adjusted(inset, inset, -inset, -inset), arc, lead));
+        painter.restore();
+    }
+    painter.fillRect(QRect(rect.left() + corner, rect.top(), rect.width() - 2 * corner, width), colour);
+    painter.fillRect(QRect(rect.left() + corner, rect.bottom() - width + 1, rect.width() - 2 * corner, width), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + side, width, rect.height() - 2 * side), colour);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top() + side, width, rect.height() - 2 * side), colour);
 }
 
 void box(QPainter &painter, const QRect &rect, const StateLook &look, const SectionStyle &section)
