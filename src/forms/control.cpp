@@ -4,20 +4,39 @@
 #include "forms/docklayout.h"
 #include "forms/values.h"
 
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 
 namespace forms {
+namespace {
+
+// The style, docking and the focus walk ask for the control behind a widget thousands of times
+// while a page is built and first painted; a cross cast from QObject costs several times a lookup
+// here. Widgets live on the GUI thread only.
+QHash<const QObject *, Control *> &controlsByWidget()
+{
+    static QHash<const QObject *, Control *> controls;
+    return controls;
+}
+
+} // namespace
 
 Control::Control(QWidget *widget) : m_widget(widget)
 {
     static quint64 created = 0;
     m_storedIndex = ++created;
+    controlsByWidget().insert(widget, this);
+}
+
+Control::~Control()
+{
+    controlsByWidget().remove(m_widget);
 }
 
 Control *Control::of(QObject *object)
 {
-    return dynamic_cast<Control *>(object);
+    return controlsByWidget().value(object);
 }
 
 void Control::setTabStop(bool stop)

@@ -20,7 +20,7 @@ class Control {
 public:
     /// @p widget is the kind itself, as the Qt widget it inherits.
     explicit Control(QWidget *widget);
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
 
