@@ -1,10 +1,13 @@
-// The two halves of start-up in isolation: reading every stored definition, and building the
-// program's three top-level objects from them (on the offscreen platform); and how building grows
-// with the number of controls.
+// The two halves of start-up in isolation: getting every stored definition (decoding the compiled
+// form the program starts from, and reading the text it is compiled from), and building the
+// program's three top-level objects from them (on the offscreen platform); and how decoding and
+// building grow with the number of controls.
 
+#include "app/compileddefinitions.h"
 #include "app/kinds.h"
 #include "app/program.h"
 #include "forms/builder.h"
+#include "forms/compiledform.h"
 #include "forms/controls/window.h"
 #include "forms/reader.h"
 
@@ -25,17 +28,19 @@ public:
     std::string error;
 };
 
-void readDefinitions(benchmark::State &state)
+/// Gets the program's definitions with @p get (resource path, error -> tree) on each iteration.
+template <typename Get>
+void getDefinitions(benchmark::State &state, Get get)
 {
     const std::vector<app::TopLevelClass> classes = app::ProgramOptions::defaultClasses();
     int components = 0;
     for (auto _ : state) {
         components = 0;
         for (const app::TopLevelClass &topLevel : classes) {
-            forms::DefinitionReader reader;
-            std::optional<forms::Node> root = reader.read(topLevel.resourcePath);
+            QString error;
+            std::optional<forms::Node> root = get(topLevel.resourcePath, &error);
             if (!root) {
-                state.SkipWithError(qPrintable(reader.errors().front().toString()));
+                state.SkipWithError(qPrintable(error));
                 return;
             }
             components += root->componentCount();
@@ -46,7 +51,28 @@ void readDefinitions(benchmark::State &state)
     state.counters["per_component"] =
         benchmark::Counter(components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+/// Lexing and parsing the definitions' text, as the program did before they were compiled.
+void readDefinitions(benchmark::State &state)
+{
+    getDefinitions(state, [](const QString &path, QString *error) {
+        forms::DefinitionReader reader;
+        std::optional<forms::Node> root = reader.read(path);
+        if (!root)
+            *error = reader.errors().front().toString();
+        return root;
+    });
+}
 BENCHMARK(readDefinitions)->Unit(benchmark::kMicrosecond);
+
+/// Decoding the definitions compiled at build time, as the program does.
+void decodeDefinitions(benchmark::State &state)
+{
+    getDefinitions(state, [](const QString &path, QString *error) {
+        return forms::decodeDefinition(app::compiledDefinition(path), error);
+    });
+}
+BENCHMARK(decodeDefinitions)->Unit(benchmark::kMicrosecond);
 
 void buildWindow(benchmark::State &state)
 {
@@ -98,19 +124,18 @@ void collectNames(const forms::Node &node, QSet<QString> &names)
 }
 
 /// A window holding @p copies copies of the receivables window's controls, one panel each; each copy
-/// reads the window's definition again, as a window that size would be read.
+/// decodes the window's compiled definition again, as the program would get a window that size.
 std::optional<forms::Node> readSyntheticWindow(int copies, QString *error)
 {
     forms::Node synthetic;
     synthetic.name = QStringLiteral("Synthetic");
     synthetic.kind = QStringLiteral("Window");
+    const std::span<const char16_t> units =
+        app::compiledDefinition(app::ProgramOptions::defaultClasses().front().resourcePath);
     for (int i = 0; i < copies; ++i) {
-        forms::DefinitionReader reader;
-        const std::optional<forms::Node> window = reader.read(app::ProgramOptions::defaultClasses().front().resourcePath);
-        if (!window) {
-            *error = reader.errors().front().toString();
+        const std::optional<forms::Node> window = forms::decodeDefinition(units, error);
+        if (!window)
             return std::nullopt;
-        }
         QSet<QString> names;
         collectNames(*window, names);
         synthetic.properties = window->properties;
@@ -123,7 +148,7 @@ std::optional<forms::Node> readSyntheticWindow(int copies, QString *error)
     return synthetic;
 }
 
-/// Reads and builds a synthetic window with 1, 4 and 16 times the receivables window's controls
+/// Decodes and builds a synthetic window with 1, 4 and 16 times the receivables window's controls
 /// (next to the started program, whose icon module the buttons link to): the cost per control must
 /// stay flat as the window grows.
 void buildGrowingWindow(benchmark::State &state)

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/compileddefinitions.h"
 #include "app/fonts.h"
 #include "app/kinds.h"
 #include "app/terminationsignals.h"
@@ -37,6 +38,7 @@ Program::Program(ProgramOptions options) : m_options(std::move(options))
     m_application = std::make_unique<forms::Application>(m_options.executablePath, m_options.presenter,
                                                          m_options.showState);
     m_application->setContentBuiltLate(m_options.pagesBuiltLate);
+    m_application->setCompiledDefinitions(compiledDefinition);
 }
 
 Program::~Program()

@@ -2,6 +2,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/builder.h"
+#include "forms/compiledform.h"
 #include "forms/control.h"
 #include "forms/kindregistry.h"
 #include "forms/reader.h"
@@ -83,13 +84,9 @@ Application *Application::instance()
 QObject *Application::createTopLevel(const QString &className, const QString &resourcePath,
                                      const KindRegistry &kinds, QString *error)
 {
-    DefinitionReader reader;
-    std::optional<Node> read = reader.read(resourcePath);
-    if (!read) {
-        const LoadError &first = reader.errors().front();
-        *error = first.location.line == 0 ? QStringLiteral("Resource %1 not found").arg(className) : first.toString();
+    std::optional<Node> read = readDefinition(className, resourcePath, error);
+    if (!read)
         return nullptr;
-    }
     // Content built late reads its part of the definition then.
     const auto definition = std::make_shared<const Node>(std::move(*read));
     QObject *object = createRoot(*definition, kinds);
@@ -116,6 +113,26 @@ QObject *Application::createTopLevel(const QString &className, const QString &re
     }
     m_waiting.complete([this](const QString &name) { return findTopLevel(name); });
     return object;
+}
+
+std::optional<Node> Application::readDefinition(const QString &className, const QString &resourcePath,
+                                                QString *error) const
+{
+    if (m_compiledDefinitions) {
+        if (const std::span<const char16_t> units = m_compiledDefinitions(resourcePath); !units.empty()) {
+            std::optional<Node> decoded = decodeDefinition(units, error);
+            if (!decoded)
+                *error = QStringLiteral("%1: %2").arg(resourcePath, *error);
+            return decoded;
+        }
+    }
+    DefinitionReader reader;
+    std::optional<Node> read = reader.read(resourcePath);
+    if (!read) {
+        const LoadError &first = reader.errors().front();
+        *error = first.location.line == 0 ? QStringLiteral("Resource %1 not found").arg(className) : first.toString();
+    }
+    return read;
 }
 
 void Application::handOutContentBuilders(QObject *topLevel, const std::shared_ptr<Builder> &builder,

@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <QWidget>
@@ -74,6 +77,11 @@ public:
     MessagePresenter &presenter() { return *m_presenter; }
     WaitingReferences &waitingReferences() { return m_waiting; }
 
+    /// Where definitions compiled at build time are found: the units for the resource path of a
+    /// definition's text, or none for a definition read as text (the tools' and tests' own files).
+    using CompiledDefinitions = std::function<std::span<const char16_t>(const QString &resourcePath)>;
+    void setCompiledDefinitions(CompiledDefinitions lookup) { m_compiledDefinitions = std::move(lookup); }
+
     /// Creates a top-level object of @p className from its definition at @p resourcePath: the object
     /// is registered (reachable by name) before it is built and removed again when building fails.
     /// The first window created becomes the main window. Ends with a pass over the waiting references.
@@ -129,6 +137,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::optional<Node> readDefinition(const QString &className, const QString &resourcePath, QString *error) const;
     void buildNextWaitingContent();
     void handOutContentBuilders(QObject *topLevel, const std::shared_ptr<Builder> &builder,
                                 const std::shared_ptr<const Node> &definition);
@@ -145,6 +154,7 @@ private:
     std::vector<TopLevel> m_objects;
     QPointer<QWidget> m_mainWindow;
     bool m_contentLate = false;
+    CompiledDefinitions m_compiledDefinitions;
 };
 
 } // namespace forms
