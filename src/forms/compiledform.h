@@ -17,9 +17,10 @@ namespace forms {
 /// point into, then the tree.
 std::vector<char16_t> compileDefinition(const Node &root);
 
-/// The tree compiled into @p units. Its texts point into the units, which must outlive it (the
-/// program's constant data). Units of another format version, or whose size is not the one their
-/// header states, give nothing and a worded @p error.
+/// The tree compiled into @p units. Its texts point into the units, which must outlive the tree and
+/// everything its texts are handed to (object names, captions): the program's constant data does.
+/// Units of another format version, or whose size is not the one their header states, give nothing
+/// and a worded @p error.
 std::optional<Node> decodeDefinition(std::span<const char16_t> units, QString *error);
 
 } // namespace forms
