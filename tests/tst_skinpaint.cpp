@@ -56,6 +56,7 @@ private slots:
     void titleBarMovesTheWindow_data();
     void titleBarMovesTheWindow();
     void everyInternalSkinPaintsItsOwnLook();
+    void startUpLooksAsSelectingTheSkinAgain();
 };
 
 void TestSkinPaint::skinColoursFollowTheRules()
@@ -246,6 +247,27 @@ void TestSkinPaint::everyInternalSkinPaintsItsOwnLook()
     QCOMPARE(titles.size(), qsizetype(manager->internalSkins().size()));
     QCOMPARE(surfaces.size(), qsizetype(manager->internalSkins().size()));
     QVERIFY(started.presenter->boxes.empty());
+}
+
+void TestSkinPaint::startUpLooksAsSelectingTheSkinAgain()
+{
+    // The skin is selected before the window's controls exist; a part Qt polishes while its control is
+    // made (a memo's scroll bar) must still end up as a change of skin leaves it, on pages built at
+    // start and on pages built late.
+    testing::StartedProgram started;
+    started.show();
+    auto *manager = started.find<skin::SkinManager>(QStringLiteral("sSkinManager1"));
+    auto *pages = started.find<forms::PageControl>(QStringLiteral("PageControl1"));
+    std::vector<QImage> atStart;
+    for (forms::TabSheet *page : pages->pages()) {
+        pages->setActivePage(page);
+        atStart.push_back(started.window()->grab().toImage());
+    }
+    QVERIFY(manager->selectSkin(manager->skinName()));
+    for (qsizetype i = 0; i < pages->pages().size(); ++i) {
+        pages->setActivePage(pages->pages()[i]);
+        QVERIFY2(started.window()->grab().toImage() == atStart[size_t(i)], qPrintable(pages->pages()[i]->objectName()));
+    }
 }
 
 QTEST_MAIN(TestSkinPaint)

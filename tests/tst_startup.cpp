@@ -34,11 +34,22 @@ public:
     QPointer<::Target> m_target;
 };
 
+/// A non-visual component that acts on its settings, as the skin manager selects its skin: it notes
+/// how many controls stood beside it when it did.
+class Early : public QObject, public forms::ActsOnSettings {
+    Q_OBJECT
+public:
+    explicit Early(QObject *parent = nullptr) : QObject(parent) {}
+    void settingsApplied() override { controlsSeen = int(parent()->findChildren<QWidget *>().size()); }
+    int controlsSeen = -1;
+};
+
 forms::KindRegistry linkKinds()
 {
     forms::KindRegistry kinds = app::standardKinds();
     kinds.add<Target>();
     kinds.add<Holder>();
+    kinds.add<Early>();
     return kinds;
 }
 
@@ -69,6 +80,7 @@ private slots:
     void waitingReferencesCompleteWhenTheirObjectLoads();
     void waitingReferencePassRules_data();
     void waitingReferencePassRules();
+    void nonVisualComponentsActBeforeTheControlsBesideThem();
 };
 
 void TestStartup::title_data()
@@ -337,6 +349,26 @@ void TestStartup::waitingReferencePassRules()
     });
     QCOMPARE(waiting.count(), stays ? 1 : 0);
     QCOMPARE(holder.m_target ? holder.m_target->objectName() : QString(), result);
+}
+
+void TestStartup::nonVisualComponentsActBeforeTheControlsBesideThem()
+{
+    forms::DefinitionReader reader;
+    const auto node = reader.readText(QStringLiteral("object W: Window\n  object A: Holder\n  end\n  object E: Early\n  end\n"
+                                                     "  object B: Holder\n  end\nend"),
+                                      QStringLiteral("early.form"));
+    QVERIFY(node);
+    forms::WaitingReferences waiting;
+    const forms::KindRegistry kinds = linkKinds();
+    forms::Builder builder(kinds, waiting);
+    forms::Window window;
+    QVERIFY(builder.build(*node, &window));
+    QCOMPARE(window.findChild<Early *>(QStringLiteral("E"))->controlsSeen, 0);
+    // Everything else still sees the stored order.
+    QStringList order;
+    for (QObject *component : builder.components())
+        order << component->objectName();
+    QCOMPARE(order, QStringList({"W", "A", "E", "B"}));
 }
 
 QTEST_MAIN(TestStartup)

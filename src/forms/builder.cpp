@@ -139,25 +139,47 @@ bool Builder::validate(const Node &node, const QString &path, QHash<QString, QSt
     return m_errors.empty();
 }
 
+QObject *Builder::createChild(const Node &childNode, QObject *parent, const Node &parentNode, const QString &childPath)
+{
+    QObject *child = m_kinds.create(childNode.kind, parent);
+    if (!child) {
+        error(childNode.location, childPath, QStringLiteral("a %1 cannot be placed in %2").arg(childNode.kind, parentNode.name));
+        return nullptr;
+    }
+    child->setObjectName(childNode.name);
+    m_byName.insert(childNode.name.toLower(), child);
+    applySettings(childNode, child, childPath);
+    if (Control *control = Control::of(child))
+        control->settingsApplied();
+    return child;
+}
+
 void Builder::buildChildren(const Node &node, QObject *object, const QString &path)
 {
-    std::vector<QWidget *> nonWindowed;
-    for (const Node &childNode : node.children) {
-        const QString childPath = path + u'.' + childNode.name;
-        QObject *child = m_kinds.create(childNode.kind, object);
-        if (!child) {
-            error(childNode.location, childPath,
-                  QStringLiteral("a %1 cannot be placed in %2").arg(childNode.kind, node.name));
+    auto childPath = [&](const Node &childNode) { return path + u'.' + childNode.name; };
+    // Non-visual components are made first: what the skin manager selects is then in place before any
+    // control beside it exists, so every control is polished once, in the style it is shown with.
+    std::vector<QObject *> early(node.children.size(), nullptr);
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        const Node &childNode = node.children[i];
+        if (m_kinds.isVisual(childNode.kind))
             continue;
-        }
-        child->setObjectName(childNode.name);
-        m_byName.insert(childNode.name.toLower(), child);
+        early[i] = createChild(childNode, object, node, childPath(childNode));
+        if (auto *acting = dynamic_cast<ActsOnSettings *>(early[i]); acting && m_errors.empty())
+            acting->settingsApplied();
+    }
+    std::vector<QWidget *> nonWindowed;
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        const Node &childNode = node.children[i];
+        QObject *child = m_kinds.isVisual(childNode.kind) ? createChild(childNode, object, node, childPath(childNode)) : early[i];
+        if (!child)
+            continue;
         m_components.push_back(child);
-        applySettings(childNode, child, childPath);
+        const QString pathOfChild = childPath(childNode);
         if (contentWaits(node, childNode, child))
-            m_waitingContent.push_back({child, &childNode, childPath});
+            m_waitingContent.push_back({child, &childNode, pathOfChild});
         else
-            buildChildren(childNode, child, childPath);
+            buildChildren(childNode, child, pathOfChild);
         if (Control *control = Control::of(child); control && !control->isWindowed())
             nonWindowed.push_back(control->widget());
     }

@@ -44,6 +44,14 @@ private:
     std::function<void()> m_build;
 };
 
+/// Non-visual components whose settings act for the whole program (the skin manager selects the
+/// skin): they act as soon as their own settings are applied, before any control beside them is made.
+class ActsOnSettings {
+public:
+    virtual ~ActsOnSettings() = default;
+    virtual void settingsApplied() = 0;
+};
+
 class Builder {
 public:
     /// A container whose children were left for later, with where they are stored.
@@ -84,6 +92,7 @@ private:
 
     bool validate(const Node &node, const QString &path, QHash<QString, QString> &names);
     void buildChildren(const Node &node, QObject *object, const QString &path);
+    QObject *createChild(const Node &childNode, QObject *parent, const Node &parentNode, const QString &childPath);
     void applySettings(const Node &node, QObject *object, const QString &path);
     bool contentWaits(const Node &holder, const Node &node, QObject *object) const;
     bool namedFromOutside(const Node &node) const;

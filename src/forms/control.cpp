@@ -5,6 +5,7 @@
 #include "forms/values.h"
 
 #include <QHash>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +60,19 @@ void Control::placeChildrenNow()
     QWidget *w = widget();
     if (auto *layout = qobject_cast<DockLayout *>(w->layout()))
         layout->setGeometry(w->contentsRect());
+}
+
+void Control::settingsApplied()
+{
+    // A part polished inside the constructor took its look from the control's defaults; the style
+    // takes it again from the settings. Innermost first, after every one has been restored, so each
+    // part polishes against its holder's own colours, as a change of style leaves it.
+    QList<QWidget *> polished = m_widget->findChildren<QWidget *>();
+    polished.removeIf([](const QWidget *part) { return !part->testAttribute(Qt::WA_WState_Polished); });
+    for (auto it = polished.crbegin(); it != polished.crend(); ++it)
+        (*it)->style()->unpolish(*it);
+    for (auto it = polished.crbegin(); it != polished.crend(); ++it)
+        (*it)->style()->polish(*it);
 }
 
 void Control::applyStoredColor(const QColor &color)

@@ -72,6 +72,9 @@ public:
     virtual bool acceptsTabFocus() const;
     /// Places this container's children now, even while it is hidden.
     virtual void placeChildrenNow();
+    /// Called once the control's stored settings are in, before its children are made: the parts
+    /// Qt polished while the control was made (a scroll bar it measured) are polished again.
+    void settingsApplied();
     /// Prepares a top-level control to open maximised; false for kinds that open only as designed.
     virtual bool showMaximizedForStart() { return false; }
     /// Grids keep Tab with any modifier for themselves: Ctrl+Tab then switches no page.

@@ -2,9 +2,9 @@
 
 namespace forms {
 
-void KindRegistry::add(const QString &kind, Factory factory)
+void KindRegistry::add(const QString &kind, Factory factory, Placement placement)
 {
-    m_factories.insert(kind, std::move(factory));
+    m_kinds.insert(kind, {std::move(factory), placement});
 }
 
 QString KindRegistry::unqualifiedName(const QMetaObject &meta)
@@ -13,10 +13,16 @@ QString KindRegistry::unqualifiedName(const QMetaObject &meta)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
+bool KindRegistry::isVisual(const QString &kind) const
+{
+    const auto it = m_kinds.constFind(kind);
+    return it != m_kinds.constEnd() && it->placement == Placement::Control;
+}
+
 QObject *KindRegistry::create(const QString &kind, QObject *parent) const
 {
-    const auto it = m_factories.constFind(kind);
-    return it == m_factories.constEnd() ? nullptr : (*it)(parent);
+    const auto it = m_kinds.constFind(kind);
+    return it == m_kinds.constEnd() ? nullptr : it->factory(parent);
 }
 
 } // namespace forms

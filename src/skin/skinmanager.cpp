@@ -133,7 +133,7 @@ bool SkinManager::selectSkin(const QString &name)
     return true;
 }
 
-void SkinManager::loaded()
+void SkinManager::settingsApplied()
 {
     if (m_active)
         selectSkin(m_skinName);

@@ -1,7 +1,7 @@
 #pragma once
 // The non-visual component that carries the program's internal skins and the engine-wide options,
-// and selects the active skin while its window's definition is read (see skinlookup.h for the
-// order in which a skin is looked for).
+// and selects the active skin as soon as its settings are read, before its window's controls exist
+// (see skinlookup.h for the order in which a skin is looked for).
 
 #include "forms/builder.h"
 #include "forms/checkedsettings.h"
@@ -14,7 +14,7 @@
 
 namespace skin {
 
-class SkinManager : public QObject, public forms::Loadable, public forms::CheckedSettings {
+class SkinManager : public QObject, public forms::ActsOnSettings, public forms::CheckedSettings {
     Q_OBJECT
     Q_PROPERTY(QString SkinName READ skinName WRITE setSkinName)
     Q_PROPERTY(QString SkinDirectory READ skinDirectory WRITE setSkinDirectory)
@@ -46,7 +46,7 @@ public:
     ~SkinManager() override;
 
     QString skinName() const { return m_skinName; }
-    /// Stores the name; the skin is selected once the definition has been read.
+    /// Stores the name; the skin is selected once all the manager's settings have been read.
     void setSkinName(const QString &name) { m_skinName = name; }
     QString skinDirectory() const { return m_skinDirectory; }
     void setSkinDirectory(const QString &directory) { m_skinDirectory = directory; }
@@ -70,7 +70,7 @@ public:
     bool selectSkin(const QString &name);
 
     /// Selects the stored skin.
-    void loaded() override;
+    void settingsApplied() override;
 
 private:
     /// One item of the foreign-control map: the Qt class names of a category.
