@@ -427,6 +427,15 @@ void TestKinds::comboBoxesPickItems()
     f.type(QStringLiteral("r"));  // a drop-down list takes no free text: the letter picks an item
     QCOMPARE(tipo->currentText(), QStringLiteral("Recebimento"));
     QVERIFY(!tipo->isEditable());
+    // The list opens on Alt+Down with its rows at the stored height; a click takes the row under it.
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = tipo->view();
+    QVERIFY(list->isVisible());
+    const QRect row = list->visualRect(tipo->model()->index(0, 0));
+    QCOMPARE(row.height(), 15);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(!list->isVisible());
+    QCOMPARE(tipo->currentText(), QStringLiteral("Emissão"));
 }
 
 void TestKinds::choicesExcludeEachOther()

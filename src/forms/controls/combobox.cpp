@@ -32,7 +32,17 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), Control(this)
     // combo editable builds its edit and list popup, wasted on a drop-down list.
     setInsertPolicy(NoInsert);
     setMaxVisibleItems(8);
-    setItemDelegate(new RowHeightDelegate(this, this));
+    // The list's delegate is given when the list first opens: asking for it builds the pop-up and its
+    // view, which a combo box nobody opens never needs.
+}
+
+void ComboBox::showPopup()
+{
+    if (!m_rowHeightDelegate) {
+        m_rowHeightDelegate = new RowHeightDelegate(this, this);
+        setItemDelegate(m_rowHeightDelegate);
+    }
+    QComboBox::showPopup();
 }
 
 void ComboBox::setComboStyle(Style style)

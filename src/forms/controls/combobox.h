@@ -36,6 +36,7 @@ public:
     /// Height of a row of the open list; 0 leaves the style's.
     int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height) { m_itemHeight = height; }
+    void showPopup() override;
 
     QString defaultSkinSection() const override { return section::ComboBox; }
     bool takesTypedText() const override { return true; }
@@ -46,6 +47,7 @@ private:
     int m_itemIndex = -1;
     int m_itemHeight = 0;
     QString m_text;
+    QAbstractItemDelegate *m_rowHeightDelegate = nullptr;
 };
 
 } // namespace forms
