@@ -387,6 +387,7 @@ void TestKinds::dateEditCalendar()
     QTest::mouseClick(edit->dropDownButton(), Qt::LeftButton);
     QWidget *calendar = edit->calendarPopup();
     QVERIFY(calendar && calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);     // typing is no way into the calendar
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // a week later, within the calendar
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!calendar->isVisible());

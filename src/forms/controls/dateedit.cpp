@@ -32,6 +32,9 @@ public:
         layout->setContentsMargins(1, 1, 1, 1);
         layout->addWidget(m_calendar);
         m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // Keys move within the calendar. Qt's own typed-date box would swallow the navigation keys for a
+        // moment after any printable key, and its validator is never freed if the calendar goes first.
+        m_calendar->setDateEditEnabled(false);
         connect(m_calendar, &QCalendarWidget::clicked, this, &CalendarPopup::pick);
         connect(m_calendar, &QCalendarWidget::activated, this, &CalendarPopup::pick);
     }
