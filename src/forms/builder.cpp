@@ -171,11 +171,11 @@ void Builder::buildChildren(const Node &node, QObject *object, const QString &pa
     std::vector<QWidget *> nonWindowed;
     for (size_t i = 0; i < node.children.size(); ++i) {
         const Node &childNode = node.children[i];
-        QObject *child = m_kinds.isVisual(childNode.kind) ? createChild(childNode, object, node, childPath(childNode)) : early[i];
+        const QString pathOfChild = childPath(childNode);
+        QObject *child = m_kinds.isVisual(childNode.kind) ? createChild(childNode, object, node, pathOfChild) : early[i];
         if (!child)
             continue;
         m_components.push_back(child);
-        const QString pathOfChild = childPath(childNode);
         if (contentWaits(node, childNode, child))
             m_waitingContent.push_back({child, &childNode, pathOfChild});
         else
