@@ -48,21 +48,6 @@ QImage painted(const Setup &setup, const std::function<void(QPainter &)> &paint)
     return image;
 }
 
-/// The largest difference of any channel of any pixel.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
 } // namespace
 
 class TestSkinPainter : public QObject {
@@ -115,7 +100,7 @@ void TestSkinPainter::borderInPiecesEqualsTheStrokedBorder()
     const QRect rect(QPoint(7, 9), size);
     const QImage stroked = painted(setup, [&](QPainter &painter) { strokedBorder(painter, rect, colour, radius, width); });
     const QImage pieces = painted(setup, [&](QPainter &painter) { skin::paint::outline(painter, rect, colour, radius, width); });
-    QCOMPARE(largestDifference(pieces, stroked), 0);
+    QCOMPARE(pieces, stroked);
 }
 
 QTEST_MAIN(TestSkinPainter)

@@ -17,8 +17,8 @@ namespace {
 void countIdentifierUses(const Value &value, QHash<QString, int> &uses)
 {
     if (value.type == Value::Type::Identifier)
-        for (const QString &part : value.text.split(u'.'))
-            ++uses[part.toLower()];
+        for (const QStringView part : QStringView(value.text).tokenize(u'.'))
+            ++uses[part.toString().toLower()];
     for (const Value &item : value.list)
         countIdentifierUses(item, uses);
     for (const std::vector<Property> &item : value.items)
@@ -229,8 +229,10 @@ void Builder::applySettings(const Node &node, QObject *object, const QString &pa
 
 bool Builder::contentWaits(const Node &holder, const Node &node, QObject *object) const
 {
+    if (!m_lateContent || node.children.empty())
+        return false;
     const auto *late = dynamic_cast<const LateContent *>(object);
-    return m_lateContent && late && !node.children.empty() && late->contentCanWait(holder, node) && !namedFromOutside(node);
+    return late && late->contentCanWait(holder, node) && !namedFromOutside(node);
 }
 
 bool Builder::namedFromOutside(const Node &node) const
